@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/CallError.h"
+#include "platform/TextCase.h"
+#include "platform/Variant.h"
+#include "platform/VbConvert.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+/// The runtime's keyed collection: items in the order added, each with an optional text key;
+/// reached by position from 1 or by key, keys compared without regard to case. A duplicate key
+/// fails with 457, a position out of range with 9, an unknown key with 5. find() answers nullptr
+/// instead, for callers that trap every failure.
+template <typename T> class Collection {
+public:
+    void add(T item) {
+        m_items.push_back(std::move(item));
+        m_keys.emplace_back();
+    }
+    void add(T item, std::string_view key) {
+        auto folded = foldCase(key);
+        if (m_index.contains(folded)) {
+            throw CallError(err::KeyAlreadyExists, "Collection",
+                            "This key is already associated with an element of this collection");
+        }
+        m_index.emplace(folded, m_items.size());
+        m_items.push_back(std::move(item));
+        m_keys.emplace_back(std::move(folded));
+    }
+
+    [[nodiscard]] std::int32_t count() const noexcept { return static_cast<std::int32_t>(m_items.size()); }
+
+    [[nodiscard]] const T& item(std::int32_t position) const { return m_items[offset(position)]; }
+    [[nodiscard]] const T& item(std::string_view key) const { return m_items[offset(key)]; }
+    /// A number is a position (rounded as CLng does), a text a key.
+    [[nodiscard]] const T& item(const Variant& index) const { return m_items[offset(index)]; }
+    [[nodiscard]] const T& item(const char* key) const { return item(std::string_view(key)); }
+
+    [[nodiscard]] const T* find(std::int32_t position) const noexcept {
+        return position >= 1 && position <= count() ? &m_items[static_cast<std::size_t>(position - 1)]
+                                                    : nullptr;
+    }
+    [[nodiscard]] const T* find(std::string_view key) const {
+        const auto it = m_index.find(foldCase(key));
+        return it == m_index.end() ? nullptr : &m_items[it->second];
+    }
+    [[nodiscard]] const T* find(const char* key) const { return find(std::string_view(key)); }
+    [[nodiscard]] const T* find(const Variant& index) const {
+        try {
+            return &m_items[offset(index)];
+        } catch (const CallError&) {
+            return nullptr;
+        }
+    }
+
+    void remove(std::int32_t position) { erase(offset(position)); }
+    void remove(std::string_view key) { erase(offset(key)); }
+    void remove(const char* key) { erase(offset(std::string_view(key))); }
+
+    [[nodiscard]] auto begin() const noexcept { return m_items.begin(); }
+    [[nodiscard]] auto end() const noexcept { return m_items.end(); }
+
+private:
+    [[nodiscard]] std::size_t offset(std::int32_t position) const {
+        if (position < 1 || position > count()) {
+            throw CallError(err::SubscriptOutOfRange, "Collection", "Subscript out of range");
+        }
+        return static_cast<std::size_t>(position - 1);
+    }
+    [[nodiscard]] std::size_t offset(std::string_view key) const {
+        const auto it = m_index.find(foldCase(key));
+        if (it == m_index.end()) {
+            throw CallError(err::InvalidProcedureCall, "Collection", "Invalid procedure call or argument");
+        }
+        return it->second;
+    }
+    [[nodiscard]] std::size_t offset(const Variant& index) const {
+        if (index.type() == Variant::Type::Text) {
+            return offset(std::string_view(index.asText()));
+        }
+        if (index.isNumeric()) {
+            return offset(CLng(index));
+        }
+        throw CallError(err::TypeMismatch, "Collection", "Type mismatch");
+    }
+    void erase(std::size_t at) {
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(at));
+        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(at));
+        m_index.clear();
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            if (m_keys[i]) {
+                m_index.emplace(*m_keys[i], i);
+            }
+        }
+    }
+
+    std::vector<T> m_items;
+    std::vector<std::optional<std::string>> m_keys;
+    std::unordered_map<std::string, std::size_t> m_index;
+};
+
+} // namespace platform
