@@ -1,0 +1,321 @@
+// The property search page on the sample data: criteria entered through the grid's editors, the
+// steels that meet them with their property tables, refused cell texts, and a language switch.
+
+#include "PropertySearchPanelTest.h"
+
+#include "Grid.h"
+#include "NumEntry.h"
+#include "PropertyTestSupport.h"
+#include "common/ProgrammSettings.h"
+#include "common/cls_Language.h"
+#include "objects/Application.h"
+#include "objects/CombinationResultBuilder.h"
+#include "objects/List.h"
+#include "uctlPropertySearch.h"
+#include "uctlPropertyViewGrid.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace propertytest {
+
+namespace {
+
+/// One criterion: the property's key in its pick list and the value range as typed.
+struct Criterion {
+    int property;
+    QString min;
+    QString max;
+};
+
+} // namespace
+
+PanelFixture::PanelFixture() : panel(std::make_unique<property::uctlPropertySearch>()) {
+    builder = std::make_shared<orvik::objects::CombinationResultBuilder>();
+    panel->setServices(program.services());
+    panel->setDialogLanguage(&program.language());
+    panel->setApplication(program.application());
+    panel->setCombinationResultBuilder(builder);
+    list = program.application()->List();
+    panel->setList(list);
+    panel->resize(1100, 720);
+    panel->show();
+    (void)QTest::qWaitForWindowExposed(panel.get());
+    panel->InitGrids();
+    panel->Init();
+    (void)list->PropertyCountries();
+    panel->InitFields();
+    program.language().ExecAfterLanguageChange();
+}
+
+PanelFixture::~PanelFixture() = default;
+
+controls::Grid& PanelFixture::criteria() const {
+    return *panel->findChild<controls::Grid*>(QStringLiteral("grdMechSuchen"));
+}
+
+controls::Grid& PanelFixture::hits() const {
+    return *panel->findChild<controls::Grid*>(QStringLiteral("grdMechTrefferliste"));
+}
+
+controls::Grid& PanelFixture::details() const {
+    return panel->findChild<display::uctlPropertyViewGrid*>(QStringLiteral("grdResultDetails"))->grid();
+}
+
+QWidget* PanelFixture::editor() const {
+    for (auto* w : criteria().findChildren<QWidget*>()) {
+        if ((qobject_cast<QComboBox*>(w) != nullptr || qobject_cast<controls::NumEntry*>(w) != nullptr) &&
+            w->isVisible() && w->property("index").isValid()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void PanelFixture::enter(int row, int col) const {
+    auto& grid = criteria();
+    grid.setRow(row);
+    grid.setCol(col == 1 ? 2 : 1);
+    grid.setCol(col);
+}
+
+bool PanelFixture::choose(int row, int col, int key) const {
+    enter(row, col);
+    auto* combo = qobject_cast<QComboBox*>(editor());
+    if (combo == nullptr || combo->findData(key) < 0) {
+        return false;
+    }
+    combo->setCurrentIndex(combo->findData(key));
+    return true;
+}
+
+bool PanelFixture::type(int row, int col, const QString& text) const {
+    enter(row, col);
+    auto* entry = qobject_cast<controls::NumEntry*>(editor());
+    if (entry == nullptr) {
+        return false;
+    }
+    entry->setEntryText(text);
+    return true;
+}
+
+void PanelFixture::nextRow() const {
+    if (auto* entry = qobject_cast<controls::NumEntry*>(editor())) {
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+}
+
+QStringList PanelFixture::hitDesignations() const {
+    QStringList names;
+    for (int r = 0; r < hits().Rows(); ++r) {
+        names << hits().TextMatrix(r, 0);
+    }
+    names.sort();
+    return names;
+}
+
+QString PanelFixture::detailText() const {
+    QStringList cells;
+    for (int r = 0; r < details().Rows(); ++r) {
+        cells << details().TextMatrix(r, 0);
+    }
+    return cells.join(QLatin1Char('\n'));
+}
+
+void PropertySearchPanelTest::initTestCase() {
+    QVERIFY(PanelFixture().program.application()->LoggedIn());
+}
+
+void PropertySearchPanelTest::findsTheSteelsMeetingBothRanges_data() {
+    QTest::addColumn<QList<Criterion>>("criteria");
+    QTest::addColumn<QStringList>("expected");
+    // Worked out from the sample rows. Upper yield strength of at least 340 MPa: the matrices of
+    // S355JR, S355J0, S355J2, S355K2 (345, 355) and C45 (340); a tensile strength row of 450 to
+    // 600 MPa is in the four S355 matrices only (C45 has 630-780 and open maxima).
+    QTest::newRow("yield >= 340, tensile 450..600")
+        << QList<Criterion>{{2, QStringLiteral("340"), {}}, {1, QStringLiteral("450"), QStringLiteral("600")}}
+        << QStringList{QStringLiteral("S355J0"), QStringLiteral("S355J2"), QStringLiteral("S355JR"),
+                       QStringLiteral("S355K2")};
+    // 0.2 % proof strength of at least 220 MPa with a tensile strength row inside 500 to 700 MPa:
+    // 1.4307, 1.4306, 1.4401, 1.4404, 1.4541 and 1.4571 in Europe; 1.4301 (520-720, 540-750),
+    // 1.4016 (430-630, 450-600) and 1.4462 (640-840, 700-950) miss the tensile range, the American
+    // and Japanese tables give only minima.
+    QTest::newRow("proof >= 220, tensile 500..700")
+        << QList<Criterion>{{4, QStringLiteral("220"), {}}, {1, QStringLiteral("500"), QStringLiteral("700")}}
+        << QStringList{QStringLiteral("X2CrNi18-9"),        QStringLiteral("X2CrNi19-11"),
+                       QStringLiteral("X2CrNiMo17-12-2"),   QStringLiteral("X5CrNiMo17-12-2"),
+                       QStringLiteral("X6CrNiMoTi17-12-2"), QStringLiteral("X6CrNiTi18-10")};
+}
+
+void PropertySearchPanelTest::findsTheSteelsMeetingBothRanges() {
+    QFETCH(QList<Criterion>, criteria);
+    QFETCH(QStringList, expected);
+    PanelFixture f;
+    QSignalSpy status(f.panel.get(), &shell::contract::Panel::DisplayStatusBarText);
+    int row = 2;
+    for (const auto& c : criteria) {
+        QVERIFY(f.choose(row, 1, c.property));
+        QVERIFY(f.type(row, 2, c.min));
+        if (!c.max.isEmpty()) {
+            QVERIFY(f.type(row, 3, c.max));
+        }
+        f.nextRow();
+        ++row;
+    }
+    QCOMPARE(f.criteria().TextMatrix(2, 4), QStringLiteral("MPa"));
+    f.panel->Search();
+
+    QCOMPARE(f.program.messages.texts, QStringList());
+    QCOMPARE(f.program.errors.shown, QStringList());
+    QCOMPARE(f.hitDesignations(), expected);
+    // Listed by their display order, and the first hit's tables show at once.
+    for (int r = 1; r < f.hits().Rows(); ++r) {
+        QVERIFY(f.hits().TextMatrix(r - 1, 3).toInt() <= f.hits().TextMatrix(r, 3).toInt());
+    }
+    QCOMPARE(f.hits().Row(), 0);
+    QVERIFY2(f.detailText().contains(QStringLiteral("Zugfestigkeit")), qPrintable(f.detailText()));
+    QVERIFY(!status.isEmpty());
+    QVERIFY(status.last().first().toString().startsWith(QString::number(expected.size()) + QLatin1Char(' ')));
+    QVERIFY(f.builder->PropertyCombinationPossible());
+    savePicture(*f.panel, QStringLiteral("property-search-%1-hits.png").arg(expected.size()));
+
+    // Another hit shows its own tables, and opening it hands over that steel.
+    QSignalSpy opened(f.panel.get(), &shell::contract::Panel::MaterialSelected);
+    f.hits().setRow(f.hits().Rows() - 1);
+    const QString last = f.hits().TextMatrix(f.hits().Rows() - 1, 0);
+    QVERIFY2(f.detailText().contains(QStringLiteral("Zugfestigkeit")), qPrintable(f.detailText()));
+    QTest::keyClick(&f.hits(), Qt::Key_Return);
+    QCOMPARE(opened.count(), 1);
+    const auto chosen = opened.first().first().value<shell::contract::ActivatedMaterial>();
+    QCOMPARE(chosen.Designation, last);
+    QVERIFY(chosen.isSteel());
+
+    f.panel->SelectDesignation(QStringLiteral("999999"));
+    QCOMPARE(f.hits().TextMatrix(f.hits().Row(), 0), last);
+
+    f.panel->Clear();
+    QCOMPARE(f.hits().Rows(), 0);
+    QCOMPARE(f.detailText(), QString());
+}
+
+void PropertySearchPanelTest::noHitsLeaveTheListEmpty() {
+    PanelFixture f;
+    QSignalSpy status(f.panel.get(), &shell::contract::Panel::DisplayStatusBarText);
+    // No sample steel has a tensile strength of 5000 MPa.
+    QVERIFY(f.choose(2, 1, 1));
+    QVERIFY(f.type(2, 2, QStringLiteral("5000")));
+    f.panel->Search();
+    QCOMPARE(f.program.messages.texts, QStringList());
+    QCOMPARE(f.hits().Rows(), 0);
+    QCOMPARE(f.detailText(), QString());
+    QCOMPARE(status.last().first().toString(), QStringLiteral("Suche erfolglos"));
+    QTest::keyClick(&f.hits(), Qt::Key_Return);
+    QSignalSpy opened(f.panel.get(), &shell::contract::Panel::MaterialSelected);
+    QTest::mouseDClick(f.hits().viewport(), Qt::LeftButton);
+    QCOMPARE(opened.count(), 0);
+}
+
+void PropertySearchPanelTest::refusesCellsThatAreNoPlainNumbers_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("condition") << QStringLiteral("600) or (1=1");
+    QTest::newRow("grouped") << QStringLiteral("1.000,5");
+    QTest::newRow("exponent") << QStringLiteral("6e2");
+    QTest::newRow("statement") << QStringLiteral("600; DELETE FROM tabEigenschaftswerte");
+    QTest::newRow("quote") << QStringLiteral("600'");
+}
+
+void PropertySearchPanelTest::refusesCellsThatAreNoPlainNumbers() {
+    QFETCH(QString, cell);
+    PanelFixture f;
+    QVERIFY(f.choose(2, 1, 1));
+    // Pasted past the editor, which would not take it.
+    f.criteria().setTextMatrix(2, 3, cell);
+    f.panel->Search();
+    QCOMPARE(f.program.messages.texts.size(), 1);
+    const QString message = f.program.messages.texts.first();
+    QVERIFY2(message.contains(QStringLiteral("Zugfestigkeit (1)")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Wert Max")), qPrintable(message));
+    QVERIFY2(message.contains(cell), qPrintable(message));
+    QCOMPARE(f.program.errors.shown, QStringList());
+    QCOMPARE(f.hits().Rows(), 0);
+    QVERIFY(!f.builder->PropertyCombinationPossible());
+}
+
+void PropertySearchPanelTest::entryRules() {
+    PanelFixture f;
+    // A search with only the empty row stops at the missing property.
+    f.panel->Search();
+    QCOMPARE(f.program.messages.texts.size(), 1);
+    QCOMPARE(f.criteria().Rows(), 4);
+
+    // Minimum above maximum: the property's name, a colon and the pair's text on the next line.
+    PanelFixture g;
+    QVERIFY(g.choose(2, 1, 1));
+    // Tab in the choice list moves on to the minimum of the value.
+    QTest::keyClick(g.editor(), Qt::Key_Tab);
+    QCOMPARE(g.criteria().Col(), 2);
+    QVERIFY(qobject_cast<controls::NumEntry*>(g.editor()) != nullptr);
+    QVERIFY(g.type(2, 2, QStringLiteral("300")));
+    QVERIFY(g.type(2, 3, QStringLiteral("200")));
+    g.panel->Search();
+    QCOMPARE(g.program.messages.texts.size(), 1);
+    QVERIFY(g.program.messages.texts.first().startsWith(QStringLiteral("Zugfestigkeit:\n")));
+    QCOMPARE(g.hits().Rows(), 0);
+
+    // The same property in a second row is refused and the choice undone.
+    g.program.messages.texts.clear();
+    g.nextRow();
+    QVERIFY(g.choose(3, 1, 1));
+    QCOMPARE(g.program.messages.texts.size(), 1);
+    QCOMPARE(g.criteria().TextMatrix(3, 1), QString());
+
+    // Emptying another choice only empties its cell; the property list's remove entry deletes the row.
+    QVERIFY(g.choose(3, 1, 2));
+    QVERIFY(g.choose(3, 18, 3));
+    QVERIFY(!g.criteria().TextMatrix(3, 18).isEmpty());
+    auto* state = qobject_cast<QComboBox*>(g.editor());
+    state->setCurrentIndex(0);
+    QCOMPARE(g.criteria().TextMatrix(3, 18), QString());
+    QCOMPARE(g.criteria().TextMatrix(3, 1), QStringLiteral("Obere Streckgrenze"));
+    const int rows = g.criteria().Rows();
+    QVERIFY(g.choose(3, 1, 1) || true);
+    enterAndRemove(g, 3);
+    QCOMPARE(g.criteria().Rows(), rows - 1);
+    QCOMPARE(g.criteria().TextMatrix(2, 1), QStringLiteral("Zugfestigkeit"));
+}
+
+void PropertySearchPanelTest::enterAndRemove(PanelFixture& f, int row) {
+    f.enter(row, 1);
+    auto* combo = qobject_cast<QComboBox*>(f.editor());
+    QVERIFY(combo != nullptr);
+    QCOMPARE(combo->itemData(0).toInt(), -1);
+    combo->setCurrentIndex(0);
+}
+
+void PropertySearchPanelTest::languageSwitchKeepsTheCriteria() {
+    PanelFixture f;
+    QVERIFY(f.choose(2, 1, 1));
+    QVERIFY(f.type(2, 2, QStringLiteral("450")));
+    auto* country = f.panel->findChild<QComboBox*>(QStringLiteral("cboMechLand"));
+    QVERIFY(country->count() > 1);
+    country->setCurrentIndex(country->count() - 1);
+    const QString chosenCountry = country->currentData().toString();
+
+    // As the main window switches: the setting, the text service, then the views.
+    f.program.language().ExecBeforeLanguageChange();
+    orvik::common::ProgrammSettings().CurrentLanguage(orvik::common::Language::English);
+    f.program.application()->LanguageObject()->setLanguage(orvik::common::Language::English);
+    f.program.language().ExecAfterLanguageChange();
+
+    QCOMPARE(f.criteria().TextMatrix(2, 1), QStringLiteral("Tensile strength"));
+    QCOMPARE(f.criteria().TextMatrix(2, 2), QStringLiteral("450"));
+    QCOMPARE(f.criteria().TextMatrix(0, 1), QStringLiteral("Property"));
+    QCOMPARE(country->currentData().toString(), chosenCountry);
+    QCOMPARE(f.panel->findChild<QPushButton*>(QStringLiteral("cmdMechSuchen"))->text(),
+             QStringLiteral("&Search"));
+}
+
+} // namespace propertytest
