@@ -12,6 +12,10 @@
 #include "platform/db/Dao.h"
 #include "platform/db/JetSql.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -37,12 +41,15 @@ constexpr Range kRanges[] = {{"Cr", "18", "18.5", "10", "26"},  {"Ni", "10", "10
                              {"Si", "0.5", "0.6", "0", "2"},    {"Mn", "1", "1.1", "0", "3"},
                              {"P", "0.02", "0.03", "0", "0.1"}, {"S", "0.01", "0.02", "0", "0.1"}};
 
-std::shared_ptr<CompositionSearchItems> items(std::size_t count, CompositionSearchMethod method) {
+/// The criteria, each with `tolerance` (whole percent) as its tolerances; none when empty.
+std::shared_ptr<CompositionSearchItems> items(std::size_t count, CompositionSearchMethod method,
+                                              const std::string& tolerance = "") {
     auto set = std::make_shared<CompositionSearchItems>();
     const bool inside = method == CompositionSearchMethod::Inside;
     for (std::size_t i = 0; i < count; ++i) {
         const Range& r = kRanges[i];
-        set->Add(r.element, inside ? r.low : r.wideLow, inside ? r.high : r.wideHigh, "", "", "", method, "");
+        set->Add(r.element, inside ? r.low : r.wideLow, inside ? r.high : r.wideHigh, "", tolerance,
+                 tolerance, method, "");
     }
     return set;
 }
@@ -97,8 +104,87 @@ void fuzzySearch(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The floor of the fuzzy search: the same rounds (the tolerance halved towards the wanted number of
+// hits, as the service does), each round's statement prepared once, and the best round read again.
+void fuzzySearchFloor(benchmark::State& state) {
+    NativeDatabase db(state, "Graukant.MDB");
+    if (!db) {
+        return;
+    }
+    constexpr std::int64_t kWanted = 20;
+    constexpr std::int32_t kMaxTolerance = 50;
+    std::map<std::int32_t, sqlite3_stmt*> rounds;
+    const auto roundOf = [&](std::int32_t tolerance) {
+        auto& stmt = rounds[tolerance];
+        if (stmt == nullptr) {
+            orvik::dataservice::CompSearchSqlBuilder builder;
+            builder.SetCompositionSearchItems(
+                items(3, CompositionSearchMethod::Inside, std::to_string(tolerance)));
+            stmt = db.prepare(platform::db::translateStatement(builder.GetSearchSql(0)));
+        }
+        return stmt;
+    };
+    const auto half = [](double x) {
+        return static_cast<std::int32_t>(std::nearbyint(x));
+    };
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        std::int32_t tolerance = kMaxTolerance;
+        std::int32_t upper = kMaxTolerance;
+        std::int32_t last = 0;
+        std::int32_t best = 0;
+        std::int64_t bestDiff = -1;
+        for (;;) {
+            sqlite3_stmt* stmt = roundOf(tolerance);
+            if (stmt == nullptr) {
+                return;
+            }
+            rows = db.readAll(stmt);
+            if (rows > 0) {
+                const std::int64_t diff = std::llabs(kWanted - rows);
+                if (bestDiff < 0 || diff < bestDiff) {
+                    bestDiff = diff;
+                    best = tolerance;
+                }
+                if (rows == kWanted) {
+                    bestDiff = 0;
+                    break;
+                }
+                if (rows > kWanted) {
+                    upper = tolerance;
+                    tolerance -= half(tolerance / 2.0);
+                } else if (tolerance == kMaxTolerance) {
+                    break;
+                } else {
+                    tolerance += half((upper - tolerance) / 2.0);
+                }
+            } else {
+                if (tolerance == kMaxTolerance) {
+                    break;
+                }
+                tolerance += half((upper - tolerance) / 2.0);
+            }
+            if (tolerance == last) {
+                break;
+            }
+            last = tolerance;
+            if (tolerance >= kMaxTolerance) {
+                break;
+            }
+        }
+        if (std::llabs(kWanted - rows) >= bestDiff || rows == 0) {
+            rows = db.readAll(roundOf(best));
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 // The property search with two criteria as the property window builds them, each a property with
 // a lower bound on its value, over every country.
+constexpr const char* kPropertyCriteria[] = {
+    "tabEigenschaftswerte.ID_Eigenschaft = 2 AND tabEigenschaftswerte.Eigenschaft_min >= 355",
+    "tabEigenschaftswerte.ID_Eigenschaft = 12 AND tabEigenschaftswerte.Eigenschaft_min >= 500"};
+
 void propertySearch(benchmark::State& state) {
     const auto app = application(state);
     if (!app) {
@@ -107,21 +193,59 @@ void propertySearch(benchmark::State& state) {
     std::int64_t hits = 0;
     for (auto _ : state) {
         const auto search = app->PropertySearch();
-        search->addFilter(
-            "tabEigenschaftswerte.ID_Eigenschaft = 2 AND tabEigenschaftswerte.Eigenschaft_min >= 355");
-        search->addFilter(
-            "tabEigenschaftswerte.ID_Eigenschaft = 12 AND tabEigenschaftswerte.Eigenschaft_min >= 500");
+        for (const char* criterion : kPropertyCriteria) {
+            search->addFilter(criterion);
+        }
         const auto items = search->MaterialItems(0);
         hits = items ? items->Count() : 0;
     }
     state.counters["rows"] = static_cast<double>(hits);
 }
 
+// The floor: the matrices of each criterion, and the occurrences of the matrices that meet both in
+// one statement, each read to its end.
+void propertySearchFloor(benchmark::State& state) {
+    NativeDatabase db(state, "Graukant.MDB");
+    if (!db) {
+        return;
+    }
+    std::vector<sqlite3_stmt*> statements;
+    std::string both;
+    for (const char* criterion : kPropertyCriteria) {
+        statements.push_back(db.prepare(platform::db::translateStatement(
+            std::string("SELECT DISTINCT tabEigenschaftswerte.ID_Eigenschaftswertmatrix AS Id FROM "
+                        "tabEigenschaftswerte WHERE ") +
+            criterion)));
+        both += std::string(both.empty() ? "" : " AND ") +
+                "(z.ID_Eigenschaftswertmatrix IN (SELECT tabEigenschaftswerte.ID_Eigenschaftswertmatrix FROM "
+                "tabEigenschaftswerte WHERE " +
+                criterion + "))";
+    }
+    statements.push_back(db.prepare(platform::db::translateStatement(
+        "SELECT z.ID_Eigenschaftswertmatrix, z.ID_Stahl, z.Id_StahlbezVorkommen, z.Id_Land, z.Bezeichnung, "
+        "z.Werkstoffnummer, b.Id_Stahlbez, o.IndexSort, b.Kennung FROM tabStahlbez AS b INNER JOIN "
+        "(zuoStahl_Eigenschaftsmatrix AS z INNER JOIN tabStahlbezVorkommen AS o ON z.Id_StahlbezVorkommen = "
+        "o.Id_StahlbezVorkommen) ON b.Id_Stahlbez = o.Id_Stahlbez WHERE " +
+        both)));
+    if (std::find(statements.begin(), statements.end(), nullptr) != statements.end()) {
+        return;
+    }
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        for (sqlite3_stmt* stmt : statements) {
+            rows = db.readAll(stmt);
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 } // namespace
 
 void addSearchCases() {
     addCase("property_search_two_criteria", propertySearch, Target{150, std::nullopt});
+    addCase("property_search_two_criteria_floor", propertySearchFloor);
     addCase("composition_fuzzy_20_hits", fuzzySearch, Target{500, std::nullopt});
+    addCase("composition_fuzzy_20_hits_floor", fuzzySearchFloor);
     struct Shape {
         const char* name;
         std::size_t count;
