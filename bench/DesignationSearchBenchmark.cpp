@@ -117,15 +117,16 @@ void addDesignationSearchCases() {
         {"designation_material_number", "1.40*", prefixOrNumber + like, "1.40", 0.5, 244, 1},
         {"designation_single", "SampleNova9999*", prefix + like, "SampleNova9999", 0.5, 9, 2, Filter{9, 30}},
         {"designation_100k_hits", "S*", prefix + like, "S", 60, 80939, 650},
-        // No index range helps. The fastest hand-written form reads every designation from the search
-        // index, which holds every column of the list, and sorts the few hits; a filtered one reads
-        // the steel group's rows. It looks for the pattern's caseless part '12-' first and for the
-        // whole text in the lower-cased designation only where that is found (the pattern and the
-        // hits are ASCII, where this and Jet's Like agree).
+        // No range of the pattern helps. The fastest hand-written form reads every designation from
+        // the search index, which holds every column of the list, and sorts the few hits; a filtered
+        // one reads the entries of the country and the group from the country's index, which holds
+        // them first and every column of the list after them. It looks for the pattern's
+        // caseless part '12-' first and for the whole text in the lower-cased designation only where
+        // that is found (the pattern and the hits are ASCII, where this and Jet's Like agree).
         {"designation_leading_wildcard", "*cr12-*",
          "instr(SuchBezeichnung, '12-') > 0 AND instr(lower(SuchBezeichnung), 'cr12-') > 0", "", 100, 1656,
          12, Filter{}, "tabFilterStahlbez INDEXED BY idxFilterStahlbez_SuchBezeichnung",
-         "tabFilterStahlbez INDEXED BY idxFilterStahlbez_IntGruppe", true},
+         "tabFilterStahlbez INDEXED BY idxFilterStahlbez_Land", true},
     };
     for (const Search& search : searches) {
         for (const bool filtered : {false, true}) {

@@ -69,7 +69,11 @@ CREATE INDEX idxFilterStahlbez_SuchBezeichnung ON tabFilterStahlbez (SuchBezeich
 -- list, which give its count and its rows by position, are read from this index alone.
 CREATE INDEX idxFilterStahlbez_IndexSort ON tabFilterStahlbez (IndexSort, Kennung, SupK, SupW, SupEur);
 CREATE INDEX idxFilterStahlbez_Stahlbez ON tabFilterStahlbez (Id_Stahlbez);
-CREATE INDEX idxFilterStahlbez_Land ON tabFilterStahlbez (Id_Land);
+-- A country, and a steel group within it, is a range of this index, and so is a pattern's prefix
+-- within them. It holds every column of the list, as the search index does: a pattern without a
+-- prefix is decided on the entries of the country and the group alone, without a table row each.
+CREATE INDEX idxFilterStahlbez_Land ON tabFilterStahlbez (Id_Land, IntGruppe, SuchBezeichnung, SupK, SupW,
+    SupEur, Kennung, Id_Stahlgruppe, IndexSort, Id_Stahl, Id_Stahlbez, Bezeichnung);
 CREATE INDEX idxFilterStahlbez_IntGruppe ON tabFilterStahlbez (IntGruppe);
 CREATE INDEX idxFilterStahlbez_Stahlgruppe ON tabFilterStahlbez (Id_Stahlgruppe);
 CREATE INDEX idxFilterNorm_Norm ON tabFilterNorm (Id_Norm, Id_Normtyp);
