@@ -43,12 +43,12 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 constexpr std::int64_t kSampleSize = 128;
 
 // Costs per composition, measured on the search table: an index entry 1, fetching a composition by
-// id 30, reading it in one pass over the table 3. A range of an element's values gives the
+// id 20, reading it in one pass over the table 3. A range of an element's values gives the
 // compositions found in the order of those values, so their designations are then looked up all
 // over their tables: 150 more per composition found than in the order of the table's key (a pass,
 // or the compositions without an element).
 constexpr std::int64_t entryCost = 1;
-constexpr std::int64_t fetchCost = 30;
+constexpr std::int64_t fetchCost = 20;
 constexpr std::int64_t passCost = 3;
 constexpr std::int64_t scatteredJoinCost = 150;
 // A sample's count of a few is mostly chance.
