@@ -1,6 +1,6 @@
 // The composition searches as the composition window runs them through the application, reading
 // every row of the result, over every country. The floor is the same final query (the data service's
-// statement, translated) prepared once on SQLite.
+// statement, planned on the sample the service takes, translated) prepared once on SQLite.
 
 #include "BenchSupport.h"
 #include "CompositionRanges.h"
@@ -41,6 +41,32 @@ std::shared_ptr<CompositionSearchItems> items(std::size_t count, CompositionSear
     return set;
 }
 
+/// The first row of `sql` as whole numbers (Null as 0); empty without a row.
+std::vector<std::int64_t> firstRow(NativeDatabase& db, const std::string& sql) {
+    sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(sql));
+    std::vector<std::int64_t> row;
+    if (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            row.push_back(sqlite3_column_int64(stmt, c));
+        }
+    }
+    if (stmt != nullptr) {
+        sqlite3_reset(stmt);
+    }
+    return row;
+}
+
+/// The data service's statement for the criteria, planned on the same sample as the service takes.
+std::string searchSql(NativeDatabase& db, const std::shared_ptr<CompositionSearchItems>& criteria) {
+    orvik::dataservice::CompSearchSqlBuilder builder;
+    builder.SetCompositionSearchItems(criteria);
+    const auto range = firstRow(db, orvik::dataservice::CompSearchSqlBuilder::GetIdRangeSql());
+    if (range.size() == 2) {
+        builder.SetSample(range[0], firstRow(db, builder.GetSampleSql(range[0], range[1])));
+    }
+    return builder.GetSearchSql(0);
+}
+
 void compositionSearch(benchmark::State& state, std::size_t count, CompositionSearchMethod method) {
     const auto app = application(state);
     if (!app) {
@@ -64,9 +90,7 @@ void compositionSearchFloor(benchmark::State& state, std::size_t count, Composit
     if (!db) {
         return;
     }
-    orvik::dataservice::CompSearchSqlBuilder builder;
-    builder.SetCompositionSearchItems(items(count, method));
-    sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(builder.GetSearchSql(0)));
+    sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(searchSql(db, items(count, method))));
     if (stmt == nullptr) {
         return;
     }
@@ -104,10 +128,8 @@ void fuzzySearchFloor(benchmark::State& state) {
     const auto roundOf = [&](std::int32_t tolerance) {
         auto& stmt = rounds[tolerance];
         if (stmt == nullptr) {
-            orvik::dataservice::CompSearchSqlBuilder builder;
-            builder.SetCompositionSearchItems(
-                items(3, CompositionSearchMethod::Inside, std::to_string(tolerance)));
-            stmt = db.prepare(platform::db::translateStatement(builder.GetSearchSql(0)));
+            stmt = db.prepare(platform::db::translateStatement(
+                searchSql(db, items(3, CompositionSearchMethod::Inside, std::to_string(tolerance)))));
         }
         return stmt;
     };

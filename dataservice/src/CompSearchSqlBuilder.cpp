@@ -38,6 +38,22 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     throw platform::CallError(platform::err::InvalidProcedureCall, "OrvikServiceVers5", text);
 }
 
+/// The compositions a sample holds at most: enough to tell a criterion that keeps a tenth of
+/// the table from one that keeps a few, read in a fraction of a millisecond.
+constexpr std::int64_t kSampleSize = 128;
+
+// Costs per composition, measured on the search table: an index entry 1, fetching a composition by
+// id 20, reading it in one pass over the table 3. A range of an element's values gives the
+// compositions found in the order of those values, so their designations are then looked up all
+// over their tables: 150 more per composition found than in the order of the table's key (a pass,
+// or the compositions without an element).
+constexpr std::int64_t entryCost = 1;
+constexpr std::int64_t fetchCost = 20;
+constexpr std::int64_t passCost = 3;
+constexpr std::int64_t scatteredJoinCost = 150;
+// A sample's count of a few is mostly chance.
+constexpr std::int64_t clearMargin = 8 * fetchCost;
+
 const std::string searchHead =
     "SELECT DISTINCT tabAnalyseSuchen.Id_Analyse, tabStahlbez.Id_Stahlbez, tabStahlbez.Id_Stahl AS Id_Stahl, "
     "tabStahlbezVorkommen.Id_StahlbezVorkommen, tabStahlbez.Bezeichnung+' ('+tabLand.Landeskuerzel+')' AS "
@@ -54,6 +70,7 @@ const std::string searchHead =
 void CompSearchSqlBuilder::SetCompositionSearchItems(
     std::shared_ptr<const orvik::common::CompositionSearchItems> searchItems) {
     m_searchItems = std::move(searchItems);
+    m_plan.reset();
 }
 
 void CompSearchSqlBuilder::SetKnownElements(std::vector<std::string> elements) {
@@ -66,22 +83,120 @@ std::string CompSearchSqlBuilder::GetSearchSql(std::int32_t idCountry) const {
         return {};
     }
     std::string sql = searchHead;
+    if (m_plan && (m_plan->indexed == 0 || tests(itemAt(m_plan->indexed), true).absent)) {
+        // Always true; a range on the table's own key keeps the search table first in the join,
+        // read in one pass, when no criterion's index is worth reading. SQLite weighs an equality
+        // on Null by the index's rows per value, which may look worse than this range although the
+        // sample found few: then the pass is taken, not another table's index.
+        sql += "(tabAnalyseSuchen.Id_Analyse >= " + SqlText::number(m_plan->firstId) + ") AND ";
+    }
     const auto count = m_searchItems->Count();
-    for (std::int32_t position = 1; position <= count; ++position) {
-        const auto item = m_searchItems->item(position);
-        if (!item) {
-            fail("No composition criterion at position " + std::to_string(position));
-        }
-        sql += condition(*item);
-        if (position < count) {
+    for (std::int32_t n = 1; n <= count; ++n) {
+        const std::int32_t position = m_plan ? m_plan->order[static_cast<std::size_t>(n - 1)] : n;
+        sql += condition(itemAt(position), !m_plan || m_plan->indexed == position);
+        if (n < count) {
             sql += " AND ";
         }
     }
+    const std::string order = " ORDER BY tabStahlbezVorkommen.IndexSort;";
     if (idCountry != 0) {
-        return sql + " AND ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) +
-               ") ORDER BY tabStahlbezVorkommen.IndexSort;";
+        return sql + " AND ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) + ")" + order;
     }
-    return sql + " ORDER BY tabStahlbezVorkommen.IndexSort;";
+    return sql + order;
+}
+
+std::string CompSearchSqlBuilder::GetIdRangeSql() {
+    // Apart, each bound is one step down the table's key; together in one query SQLite would read
+    // the whole table for them.
+    return "SELECT (SELECT Min(tabAnalyseSuchen.Id_Analyse) FROM tabAnalyseSuchen) AS First, "
+           "(SELECT Max(tabAnalyseSuchen.Id_Analyse) FROM tabAnalyseSuchen) AS Last;";
+}
+
+std::string CompSearchSqlBuilder::GetSampleSql(std::int64_t firstId, std::int64_t lastId) const {
+    if (!m_searchItems || m_searchItems->Count() == 0 || lastId < firstId) {
+        return {};
+    }
+    std::string sql = "SELECT Count(*)";
+    const auto countOf = [](const std::string& condition) {
+        return ", Sum(IIf(" + condition + ", 1, 0))";
+    };
+    std::string all;
+    for (std::int32_t position = 1; position <= m_searchItems->Count(); ++position) {
+        const auto& item = itemAt(position);
+        const auto read = indexedPart(item);
+        sql += countOf(condition(item)) + (read.empty() ? ", Count(*)" : countOf(read));
+        all += (all.empty() ? "" : " AND ") + condition(item);
+    }
+    sql += countOf(all) + " FROM tabAnalyseSuchen WHERE tabAnalyseSuchen.Id_Analyse IN (";
+    const std::int64_t span = lastId - firstId;
+    const std::int64_t size = std::min<std::int64_t>(kSampleSize, span + 1);
+    for (std::int64_t i = 0; i < size; ++i) {
+        sql += (i == 0 ? "" : ", ") + SqlText::number(size == 1 ? firstId
+                                                                : firstId + span / (size - 1) * i +
+                                                                      span % (size - 1) * i / (size - 1));
+    }
+    return sql + ");";
+}
+
+std::optional<std::int64_t> CompSearchSqlBuilder::indexCost(std::int32_t position,
+                                                            const std::vector<std::int64_t>& counts) const {
+    const auto& item = itemAt(position);
+    if (indexedPart(item).empty()) {
+        return std::nullopt;
+    }
+    const auto at = [&](std::int32_t i) {
+        return counts[static_cast<std::size_t>(i)];
+    };
+    const std::int64_t scattered = tests(item, true).absent ? 0 : counts.back() * scatteredJoinCost;
+    return at(2 * position) * entryCost + at(2 * position - 1) * fetchCost + scattered;
+}
+
+void CompSearchSqlBuilder::SetSample(std::int64_t firstId, const std::vector<std::int64_t>& counts) {
+    m_plan.reset();
+    const auto criteria = m_searchItems ? m_searchItems->Count() : 0;
+    if (criteria == 0 || counts.size() != 2 + 2 * static_cast<std::size_t>(criteria) || counts[0] <= 0) {
+        return;
+    }
+    // Without range statistics SQLite weighs every element's range alike and may read half the
+    // table through one index, fetching each composition on its own. The sample tells what each
+    // criterion's index would cost. When every index costs more than one pass over the table, the
+    // pass is taken; when one costs less than half of any other, and clearly so, it is read and
+    // the other criteria are tested on its rows. Otherwise SQLite chooses.
+    Plan plan;
+    plan.firstId = firstId;
+    std::optional<std::int64_t> best;
+    std::optional<std::int64_t> second;
+    for (std::int32_t position = 1; position <= criteria; ++position) {
+        plan.order.push_back(position);
+        const auto cost = indexCost(position, counts);
+        if (cost && (!best || *cost < *best)) {
+            second = best;
+            best = cost;
+            plan.indexed = position;
+        } else if (cost && (!second || *cost < *second)) {
+            second = cost;
+        }
+    }
+    if (!best || *best > counts[0] * passCost) {
+        plan.indexed = 0;
+    } else if (second && (*best * 2 > *second || *second - *best < clearMargin)) {
+        return;
+    }
+    // The criterion that keeps fewest first: the others are then rarely tested.
+    const auto meeting = [&](std::int32_t position) {
+        return counts[static_cast<std::size_t>(2 * position - 1)];
+    };
+    std::stable_sort(plan.order.begin(), plan.order.end(),
+                     [&](std::int32_t a, std::int32_t b) { return meeting(a) < meeting(b); });
+    m_plan = std::move(plan);
+}
+
+const orvik::common::CompositionSearchItem& CompSearchSqlBuilder::itemAt(std::int32_t position) const {
+    const auto item = m_searchItems->item(position);
+    if (!item) {
+        fail("No composition criterion at position " + std::to_string(position));
+    }
+    return *item;
 }
 
 std::string CompSearchSqlBuilder::columnPrefix(const std::string& element) const {
@@ -99,36 +214,56 @@ std::string CompSearchSqlBuilder::columnPrefix(const std::string& element) const
     return *known;
 }
 
-std::string CompSearchSqlBuilder::condition(const orvik::common::CompositionSearchItem& item) const {
+CompSearchSqlBuilder::Tests CompSearchSqlBuilder::tests(const orvik::common::CompositionSearchItem& item,
+                                                        bool indexable) const {
     const auto e = columnPrefix(item.Element());
+    // Nz(column, Null) is the column's value, which SQLite cannot look up in the column's index.
+    const auto lo = indexable ? e + "_min" : "Nz(" + e + "_min, Null)";
+    const auto hi = indexable ? e + "_max" : "Nz(" + e + "_max, Null)";
     const int mask = (isBlank(item.MinValue()) ? 0 : 1) + (isBlank(item.MaxValue()) ? 0 : 2) +
                      (isBlank(item.SingleValue()) ? 0 : 4);
     const bool outside = item.SearchMethod() == orvik::common::CompositionSearchMethod::Outside;
     const int s = outside ? -1 : +1; // the sign applied to the lower bound
     switch (mask) {
     case 0:
-        return "((" + e + "_min IS NULL ) AND (" + e + "_max IS NULL ))";
+        return {"(" + lo + " IS NULL )", "(" + hi + " IS NULL )", true};
     case 1:
-        return "(" + e + "_min >= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), s) + ")";
+        return {"(" + lo + " >= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), s) + ")", "", false};
     case 2:
-        return "(" + e + "_max <= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), -s) + ")";
+        return {"", "(" + hi + " <= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), -s) + ")",
+                false};
     case 3:
         if (outside) {
-            return "((" + e + "_min >= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), -1) +
-                   ") AND (" + e + "_max <= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), +1) +
-                   "))";
+            return {"(" + lo + " >= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), -1) + ")",
+                    "(" + hi + " <= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), +1) + ")",
+                    false};
         }
-        return "((" + e + "_min <= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), +1) + ") AND (" +
-               e + "_max >= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), -1) + "))";
+        return {"(" + lo + " <= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), +1) + ")",
+                "(" + hi + " >= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), -1) + ")", false};
     case 4:
         // The steel's range must hold the value within its tolerances. Under the inside method this
         // is the same test as a range whose both bounds are the value.
-        return "((" + e + "_min <= " + ApplyTolerance(item.SingleValue(), item.ToleranceMin(), +1) +
-               ") AND (" + e + "_max >= " + ApplyTolerance(item.SingleValue(), item.ToleranceMax(), -1) +
-               "))";
+        return {"(" + lo + " <= " + ApplyTolerance(item.SingleValue(), item.ToleranceMin(), +1) + ")",
+                "(" + hi + " >= " + ApplyTolerance(item.SingleValue(), item.ToleranceMax(), -1) + ")", false};
     default:
         fail("The criterion for '" + e + "' holds a single value together with a range");
     }
+}
+
+std::string CompSearchSqlBuilder::condition(const orvik::common::CompositionSearchItem& item,
+                                            bool indexable) const {
+    const auto t = tests(item, indexable);
+    if (t.onMin.empty() || t.onMax.empty()) {
+        return t.onMin + t.onMax;
+    }
+    return "(" + t.onMin + " AND " + t.onMax + ")";
+}
+
+std::string CompSearchSqlBuilder::indexedPart(const orvik::common::CompositionSearchItem& item) const {
+    // The index on (<element>_min, <element>_max) is searched by its first column's range, so not
+    // for a test on the upper bound alone; with an equality on Null by both columns.
+    const auto t = tests(item, true);
+    return t.absent ? condition(item) : t.onMin;
 }
 
 std::string CompSearchSqlBuilder::ApplyTolerance(std::string_view value, std::string_view tolerance,

@@ -46,6 +46,33 @@ std::vector<std::string> elementsOf(const DatabasePtr& db) {
     return elements;
 }
 
+std::int64_t wholeOrZero(const platform::Variant& value) {
+    return value.isNull() ? 0 : static_cast<std::int64_t>(platform::CDbl(value));
+}
+
+/// Lets the builder choose how SQLite reads the search table from a sample of it.
+void takeSample(const DatabasePtr& db, CompSearchSqlBuilder& builder) {
+    const auto range =
+        SqlHelper::OpenRecordset(db, CompSearchSqlBuilder::GetIdRangeSql(), RecordsetType::ForwardOnly);
+    if (range->eof() || range->field(0).isNull()) {
+        return;
+    }
+    const auto firstId = wholeOrZero(range->field(0));
+    const auto lastId = wholeOrZero(range->field(1));
+    range->close();
+    const auto sql = builder.GetSampleSql(firstId, lastId);
+    if (sql.empty()) {
+        return;
+    }
+    const auto sample = SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+    std::vector<std::int64_t> counts;
+    for (std::int32_t i = 0; !sample->eof() && i < sample->fieldCount(); ++i) {
+        counts.push_back(wholeOrZero(sample->field(i)));
+    }
+    sample->close();
+    builder.SetSample(firstId, counts);
+}
+
 /// To the nearest whole number, a half going to the even neighbour.
 std::int32_t roundHalfEven(double x) {
     const double lower = std::floor(x);
@@ -144,6 +171,7 @@ CompositionManager::search(const DatabasePtr& db, std::int32_t idCountry,
     CompSearchSqlBuilder builder;
     builder.SetCompositionSearchItems(searchItems);
     builder.SetKnownElements(elementsOf(db));
+    takeSample(db, builder);
     const auto sql = builder.GetSearchSql(idCountry);
     if (sql.empty()) {
         throw platform::CallError(platform::err::InvalidProcedureCall, "OrvikServiceVers5",

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,45 @@ public:
 
     /// The statement for the criteria, `idCountry` 0 for every country; empty without criteria.
     /// Result columns: `Id_Analyse`, `Id_Stahlbez`, `Id_Stahl`, `Id_StahlbezVorkommen`, `Bezeichnung`,
-    /// `Kennung`, `Id_Land`, `IndexSort`, distinct, by `IndexSort`.
+    /// `Kennung`, `Id_Land`, `IndexSort`, distinct, by `IndexSort`. With a sample taken (SetSample) it names
+    /// the way SQLite reads the search table; the rows are the same.
     [[nodiscard]] std::string GetSearchSql(std::int32_t idCountry) const;
 
+    /// One row: the lowest and the highest composition id of the search table (Null when empty).
+    [[nodiscard]] static std::string GetIdRangeSql();
+    /// One row over a sample of compositions spread evenly over the ids `firstId`..`lastId`: the
+    /// sample's size, then for each criterion in order the compositions meeting it and those its
+    /// element's index reads for it, then the compositions meeting every criterion. Empty without
+    /// criteria.
+    [[nodiscard]] std::string GetSampleSql(std::int64_t firstId, std::int64_t lastId) const;
+    /// The row of GetSampleSql (Null as 0), taken over the ids from `firstId`; a row that does not
+    /// fit the criteria or an empty sample leaves the choice of the way to SQLite.
+    void SetSample(std::int64_t firstId, const std::vector<std::int64_t>& counts);
+
 private:
-    [[nodiscard]] std::string condition(const orvik::common::CompositionSearchItem& item) const;
+    struct Plan {
+        std::vector<std::int32_t> order; ///< positions of the criteria, the most selective first
+        std::int32_t indexed = 0;        ///< the position whose index SQLite reads; 0: the whole table
+        std::int64_t firstId = 0;
+    };
+
+    /// A criterion's test on its element's lower bound column and the one on its upper bound column,
+    /// either empty; `absent` when both ask for Null.
+    struct Tests {
+        std::string onMin;
+        std::string onMax;
+        bool absent = false;
+    };
+
+    [[nodiscard]] Tests tests(const orvik::common::CompositionSearchItem& item, bool indexable) const;
+    [[nodiscard]] std::string condition(const orvik::common::CompositionSearchItem& item,
+                                        bool indexable = true) const;
+    /// The part of the criterion that its element's index reads; empty when the index cannot.
+    [[nodiscard]] std::string indexedPart(const orvik::common::CompositionSearchItem& item) const;
+    [[nodiscard]] const orvik::common::CompositionSearchItem& itemAt(std::int32_t position) const;
+    /// What reading the criterion's index would cost by the sample's counts; none when it cannot.
+    [[nodiscard]] std::optional<std::int64_t> indexCost(std::int32_t position,
+                                                        const std::vector<std::int64_t>& counts) const;
     [[nodiscard]] std::string columnPrefix(const std::string& element) const;
     /// value widened (sign +1) or narrowed (sign -1) by the tolerance in percent of the value.
     [[nodiscard]] static std::string ApplyTolerance(std::string_view value, std::string_view tolerance,
@@ -39,6 +74,7 @@ private:
     std::shared_ptr<const orvik::common::CompositionSearchItems> m_searchItems;
     std::vector<std::string> m_knownElements;
     bool m_elementsKnown = false;
+    std::optional<Plan> m_plan;
 };
 
 } // namespace orvik::dataservice
