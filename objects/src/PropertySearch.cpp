@@ -10,10 +10,12 @@
 #include "platform/VbConvert.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <variant>
 
 namespace orvik::objects {
 
@@ -29,21 +31,41 @@ std::string withoutAt(std::string filter) {
     return filter;
 }
 
+/// A matrix id as the search compares them: two are equal exactly when their texts (CStr) are. An
+/// integer stays a number, so that tens of thousands of ids are read and hashed without a text.
+using MatrixKey = std::variant<std::int64_t, std::string>;
+
+MatrixKey matrixKey(const Recordset& rs, std::int32_t column) {
+    const auto view = rs.fieldView(column);
+    if (view.type() == platform::db::FieldView::Type::Integer) {
+        return view.asInteger();
+    }
+    std::string text = platform::CStr(rs.field(column));
+    std::int64_t number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [last, ec] = std::from_chars(text.data(), end, number);
+    // A text that an integer's CStr gives is that integer's key.
+    if (ec == std::errc() && last == end && std::to_string(number) == text) {
+        return number;
+    }
+    return text;
+}
+
 /// The matrix ids of one condition's set, in the order the query gives them, read forward only:
 /// tens of thousands of rows are read once and need not be kept. The query's one column is taken
 /// by position, so that no row looks its name up again.
-std::vector<std::string> matrixIds(Recordset& rs) {
-    std::vector<std::string> ids;
+std::vector<MatrixKey> matrixIds(Recordset& rs) {
+    std::vector<MatrixKey> ids;
     for (; !rs.eof(); rs.moveNext()) {
-        ids.push_back(platform::CStr(rs.field(0)));
+        ids.push_back(matrixKey(rs, 0));
     }
     return ids;
 }
 
 // The smallest set of matrix ids drives the cross test, the first of equal size; an empty one ends
 // the search at once (nullptr).
-const std::vector<std::string>* drivingSet(const std::vector<std::vector<std::string>>& sets) {
-    const std::vector<std::string>* chosen = nullptr;
+const std::vector<MatrixKey>* drivingSet(const std::vector<std::vector<MatrixKey>>& sets) {
+    const std::vector<MatrixKey>* chosen = nullptr;
     for (const auto& set : sets) {
         if (set.empty()) {
             return nullptr;
@@ -56,15 +78,15 @@ const std::vector<std::string>* drivingSet(const std::vector<std::vector<std::st
 }
 
 /// The matrices of the driving set that every other set holds, in the driving set's order.
-std::vector<std::string> matricesInAll(const std::vector<std::vector<std::string>>& sets,
-                                       const std::vector<std::string>& drive) {
-    std::vector<std::unordered_set<std::string_view>> others;
+std::vector<MatrixKey> matricesInAll(const std::vector<std::vector<MatrixKey>>& sets,
+                                     const std::vector<MatrixKey>& drive) {
+    std::vector<std::unordered_set<MatrixKey>> others;
     for (const auto& set : sets) {
         if (&set != &drive) {
             others.emplace_back(set.begin(), set.end());
         }
     }
-    std::vector<std::string> hits;
+    std::vector<MatrixKey> hits;
     for (const auto& id : drive) {
         if (std::all_of(others.begin(), others.end(),
                         [&](const auto& other) { return other.contains(id); })) {
@@ -168,7 +190,7 @@ std::shared_ptr<objects::MaterialItems> PropertySearch::MaterialItems(std::int32
             return rs;
         };
         std::vector<std::string> conditions;
-        std::vector<std::vector<std::string>> sets;
+        std::vector<std::vector<MatrixKey>> sets;
         for (const auto& filter : m_sqlFilters) {
             conditions.push_back(withoutAt(filter));
             const auto rs = run("SELECT DISTINCT tabEigenschaftswerte.ID_Eigenschaftswertmatrix AS Id "
@@ -187,10 +209,10 @@ std::shared_ptr<objects::MaterialItems> PropertySearch::MaterialItems(std::int32
         }
         // One statement for the occurrences of every hit, grouped by matrix here, then added matrix by
         // matrix in the driving set's order: a query per hit costs more than the search itself.
-        std::unordered_map<std::string, std::vector<std::shared_ptr<MaterialItem>>> byMatrix;
+        std::unordered_map<MatrixKey, std::vector<std::shared_ptr<MaterialItem>>> byMatrix;
         const auto rows = run(hitStatement(conditions, country), platform::db::RecordsetType::ForwardOnly);
         for (; !rows->eof(); rows->moveNext()) {
-            byMatrix[platform::CStr(rows->field(HitMatrix))].push_back(hit(*rows));
+            byMatrix[matrixKey(*rows, HitMatrix)].push_back(hit(*rows));
         }
         rows->close();
         for (const auto& id : hits) {
