@@ -231,12 +231,15 @@ TEST_F(GeneratedPropertySearch, HitsAreThoseOfThePlainSearchInItsOrder) {
     std::mt19937 random(11);
     const auto condition = [&] {
         const std::string bound = std::to_string(random() % 100);
-        switch (random() % 3) {
+        switch (random() % 4) {
         case 0: // read in the order of the property's index
             return "tabEigenschaftswerte.SID_Eigenschaft = " + std::to_string(kFirstProperty + random() % 3) +
                    " AND tabEigenschaftswerte.Eigenschaft_min >= " + bound;
-        case 1: // read in the order of the table
+        case 1: // read in the order of the matrices
             return "tabEigenschaftswerte.Eigenschaft_min <= " + bound;
+        case 2: // read property by property, in no order of the matrices
+            return "tabEigenschaftswerte.SID_Eigenschaft IN (" + std::to_string(kFirstProperty + 2) + ", " +
+                   std::to_string(kFirstProperty) + ") AND tabEigenschaftswerte.Eigenschaft_min >= " + bound;
         default:
             return "tabEigenschaftswerte.SID_Eigenschaft >= " + std::to_string(kFirstProperty) +
                    " AND tabEigenschaftswerte.Eigenschaft_min >= " + bound;
