@@ -33,7 +33,7 @@ std::string withoutAt(std::string filter) {
 }
 
 /// A matrix id as the search compares them: two are equal exactly when their texts (CStr) are. An
-/// integer stays a number, so that tens of thousands of ids are read and hashed without a text.
+/// integer stays a number, so that tens of thousands of ids are read and compared without a text.
 using MatrixKey = std::variant<std::int64_t, std::string>;
 
 MatrixKey matrixKey(const Recordset& rs, std::int32_t column) {
@@ -79,7 +79,7 @@ const std::vector<MatrixKey>* drivingSet(const std::vector<std::vector<MatrixKey
 }
 
 /// The matrices of the driving set that every other set holds, in the driving set's order. The
-/// other sets are sorted copies: tens of thousands of ids are searched faster so than hashed.
+/// other sets are sorted copies: tens of thousands of ids are searched faster so than in hash sets.
 std::vector<MatrixKey> matricesInAll(const std::vector<std::vector<MatrixKey>>& sets,
                                      const std::vector<MatrixKey>& drive) {
     std::vector<std::vector<MatrixKey>> others;
@@ -276,8 +276,8 @@ std::shared_ptr<objects::MaterialItems> PropertySearch::MaterialItems(std::int32
         rows->close();
         std::stable_sort(found.begin(), found.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& [place, item] : found) {
-            items->Add(std::move(item));
+        for (auto& entry : found) {
+            items->Add(std::move(entry.second));
         }
     } catch (const platform::CallError& e) {
         if (!failed) {
