@@ -239,6 +239,12 @@ void propertySearchFloor(benchmark::State& state) {
     if (std::find(statements.begin(), statements.end(), nullptr) != statements.end()) {
         return;
     }
+    // Read once before the clock: the connection is new at each repetition, and its first run would
+    // fault in the mapped pages that the application's connection, open for the whole run, has in
+    // place. A search of a few runs per repetition would time mostly that.
+    for (sqlite3_stmt* stmt : statements) {
+        db.readAll(stmt);
+    }
     std::int64_t rows = 0;
     for (auto _ : state) {
         for (sqlite3_stmt* stmt : statements) {

@@ -7,13 +7,16 @@
 #include "objects/MaterialItems.h"
 #include "objects/PropertyBags.h"
 #include "platform/CallError.h"
+#include "platform/TextCase.h"
 #include "platform/VbConvert.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <variant>
 
 namespace orvik::objects {
 
@@ -29,21 +32,41 @@ std::string withoutAt(std::string filter) {
     return filter;
 }
 
+/// A matrix id as the search compares them: two are equal exactly when their texts (CStr) are. An
+/// integer stays a number, so that tens of thousands of ids are read and compared without a text.
+using MatrixKey = std::variant<std::int64_t, std::string>;
+
+MatrixKey matrixKey(const Recordset& rs, std::int32_t column) {
+    const auto view = rs.fieldView(column);
+    if (view.type() == platform::db::FieldView::Type::Integer) {
+        return view.asInteger();
+    }
+    std::string text = platform::CStr(rs.field(column));
+    std::int64_t number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [last, ec] = std::from_chars(text.data(), end, number);
+    // A text that an integer's CStr gives is that integer's key.
+    if (ec == std::errc() && last == end && std::to_string(number) == text) {
+        return number;
+    }
+    return text;
+}
+
 /// The matrix ids of one condition's set, in the order the query gives them, read forward only:
 /// tens of thousands of rows are read once and need not be kept. The query's one column is taken
 /// by position, so that no row looks its name up again.
-std::vector<std::string> matrixIds(Recordset& rs) {
-    std::vector<std::string> ids;
+std::vector<MatrixKey> matrixIds(Recordset& rs) {
+    std::vector<MatrixKey> ids;
     for (; !rs.eof(); rs.moveNext()) {
-        ids.push_back(platform::CStr(rs.field(0)));
+        ids.push_back(matrixKey(rs, 0));
     }
     return ids;
 }
 
 // The smallest set of matrix ids drives the cross test, the first of equal size; an empty one ends
 // the search at once (nullptr).
-const std::vector<std::string>* drivingSet(const std::vector<std::vector<std::string>>& sets) {
-    const std::vector<std::string>* chosen = nullptr;
+const std::vector<MatrixKey>* drivingSet(const std::vector<std::vector<MatrixKey>>& sets) {
+    const std::vector<MatrixKey>* chosen = nullptr;
     for (const auto& set : sets) {
         if (set.empty()) {
             return nullptr;
@@ -55,23 +78,49 @@ const std::vector<std::string>* drivingSet(const std::vector<std::vector<std::st
     return chosen;
 }
 
-/// The matrices of the driving set that every other set holds, in the driving set's order.
-std::vector<std::string> matricesInAll(const std::vector<std::vector<std::string>>& sets,
-                                       const std::vector<std::string>& drive) {
-    std::vector<std::unordered_set<std::string_view>> others;
+/// The matrices of the driving set that every other set holds, in the driving set's order. The
+/// other sets are sorted copies: tens of thousands of ids are searched faster so than in hash sets.
+std::vector<MatrixKey> matricesInAll(const std::vector<std::vector<MatrixKey>>& sets,
+                                     const std::vector<MatrixKey>& drive) {
+    std::vector<std::vector<MatrixKey>> others;
     for (const auto& set : sets) {
         if (&set != &drive) {
-            others.emplace_back(set.begin(), set.end());
+            others.push_back(set);
+            std::sort(others.back().begin(), others.back().end());
         }
     }
-    std::vector<std::string> hits;
+    std::vector<MatrixKey> hits;
     for (const auto& id : drive) {
-        if (std::all_of(others.begin(), others.end(),
-                        [&](const auto& other) { return other.contains(id); })) {
+        if (std::all_of(others.begin(), others.end(), [&](const auto& other) {
+                return std::binary_search(other.begin(), other.end(), id);
+            })) {
             hits.push_back(id);
         }
     }
     return hits;
+}
+
+/// Each hit with its place in the driving set's order, sorted by matrix for a binary search.
+using Places = std::vector<std::pair<MatrixKey, std::size_t>>;
+
+Places placesOf(const std::vector<MatrixKey>& hits) {
+    Places places;
+    places.reserve(hits.size());
+    for (std::size_t place = 0; place < hits.size(); ++place) {
+        places.emplace_back(hits[place], place);
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+std::optional<std::size_t> placeOf(const Places& places, const MatrixKey& matrix) {
+    const auto found =
+        std::lower_bound(places.begin(), places.end(), matrix,
+                         [](const auto& place, const MatrixKey& key) { return place.first < key; });
+    if (found == places.end() || found->first != matrix) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 /// The occurrences of every matrix that meets every condition, in one statement; each row names its
@@ -112,15 +161,42 @@ enum HitColumn : std::int32_t {
     HitKind,
 };
 
+// A field's text as CStr gives it, read in place when it is a text or an integer: tens of thousands
+// of hits would otherwise copy each value into a Variant first.
+std::string textOf(const Recordset& rs, std::int32_t column) {
+    const auto view = rs.fieldView(column);
+    switch (view.type()) {
+    case platform::db::FieldView::Type::Text:
+        return std::string(view.asText());
+    case platform::db::FieldView::Type::Integer:
+        return std::to_string(view.asInteger());
+    default:
+        return platform::CStr(rs.field(column));
+    }
+}
+
+// A field's text as Helper::CVarStr gives it, read in place when it is Null or a text.
+std::string trimmedTextOf(const Recordset& rs, std::int32_t column) {
+    const auto view = rs.fieldView(column);
+    switch (view.type()) {
+    case platform::db::FieldView::Type::Null:
+        return {};
+    case platform::db::FieldView::Type::Text:
+        return std::string(platform::trimBlanks(view.asText()));
+    default:
+        return Helper::CVarStr(rs.field(column));
+    }
+}
+
 std::shared_ptr<MaterialItem> hit(const Recordset& rs) {
     auto item = std::make_shared<MaterialItem>();
-    item->ID_Steel = platform::CStr(rs.field(HitSteel));
-    item->ID_Label = platform::CStr(rs.field(HitLabel));
-    item->Designation = Helper::CVarStr(rs.field(HitDesignation));
-    item->MaterialNo = Helper::CVarStr(rs.field(HitMaterialNumber));
-    item->DesignationType = Helper::CVarStr(rs.field(HitKind));
+    item->ID_Steel = textOf(rs, HitSteel);
+    item->ID_Label = textOf(rs, HitLabel);
+    item->Designation = trimmedTextOf(rs, HitDesignation);
+    item->MaterialNo = trimmedTextOf(rs, HitMaterialNumber);
+    item->DesignationType = trimmedTextOf(rs, HitKind);
     item->IdCountry = platform::CLng(rs.field(HitCountry));
-    item->IdDesigCountry = platform::CStr(rs.field(HitOccurrence));
+    item->IdDesigCountry = textOf(rs, HitOccurrence);
     item->Order = platform::CLng(rs.field(HitOrder));
     return item;
 }
@@ -168,7 +244,7 @@ std::shared_ptr<objects::MaterialItems> PropertySearch::MaterialItems(std::int32
             return rs;
         };
         std::vector<std::string> conditions;
-        std::vector<std::vector<std::string>> sets;
+        std::vector<std::vector<MatrixKey>> sets;
         for (const auto& filter : m_sqlFilters) {
             conditions.push_back(withoutAt(filter));
             const auto rs = run("SELECT DISTINCT tabEigenschaftswerte.ID_Eigenschaftswertmatrix AS Id "
@@ -185,22 +261,23 @@ std::shared_ptr<objects::MaterialItems> PropertySearch::MaterialItems(std::int32
         if (hits.empty()) {
             return items;
         }
-        // One statement for the occurrences of every hit, grouped by matrix here, then added matrix by
-        // matrix in the driving set's order: a query per hit costs more than the search itself.
-        std::unordered_map<std::string, std::vector<std::shared_ptr<MaterialItem>>> byMatrix;
+        // One statement for the occurrences of every hit, then added matrix by matrix in the driving
+        // set's order, each matrix's in the statement's order: a query per hit costs more than the
+        // search itself.
+        const Places places = placesOf(hits);
+        std::vector<std::pair<std::size_t, std::shared_ptr<MaterialItem>>> found;
         const auto rows = run(hitStatement(conditions, country), platform::db::RecordsetType::ForwardOnly);
         for (; !rows->eof(); rows->moveNext()) {
-            byMatrix[platform::CStr(rows->field(HitMatrix))].push_back(hit(*rows));
+            auto item = hit(*rows);
+            if (const auto place = placeOf(places, matrixKey(*rows, HitMatrix))) {
+                found.emplace_back(*place, std::move(item));
+            }
         }
         rows->close();
-        for (const auto& id : hits) {
-            const auto found = byMatrix.find(id);
-            if (found == byMatrix.end()) {
-                continue;
-            }
-            for (auto& item : found->second) {
-                items->Add(std::move(item));
-            }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& entry : found) {
+            items->Add(std::move(entry.second));
         }
     } catch (const platform::CallError& e) {
         if (!failed) {

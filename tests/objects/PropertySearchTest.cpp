@@ -18,10 +18,14 @@
 #include "objects/PropertyBags.h"
 #include "objects/PropertyMaskInit.h"
 #include "platform/CallError.h"
+#include "platform/VbConvert.h"
 #include "test_support/FixtureDatabases.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,149 @@ TEST_F(PropertySearchTest, MalformedConditionIsToldOnceAndFindsNothing) {
         EXPECT_EQ(items->Count(), 0);
         EXPECT_EQ(log.count(), 1U) << conditions.size();
     }
+}
+
+// Generated property values over a copy of the sample database: matrices of their own, each held by
+// a few occurrences (some shared between matrices) and holding values of three properties, written in
+// a shuffled order so that a set read in table order is in no order of its ids.
+class GeneratedPropertySearch : public ::testing::Test {
+protected:
+    static constexpr int kMatrices = 80;
+    static constexpr int kFirstMatrix = 70001;
+    static constexpr int kFirstProperty = 901;
+
+    GeneratedPropertySearch() {
+        std::mt19937 random(7);
+        std::string script = "BEGIN;";
+        std::vector<std::string> values;
+        for (int m = 0; m < kMatrices; ++m) {
+            const std::string matrix = std::to_string(kFirstMatrix + m);
+            for (int copy = static_cast<int>(random() % 4); copy > 0; --copy) {
+                script +=
+                    "INSERT INTO zuoStahl_Eigenschaftsmatrix SELECT z.ID_Stahl, z.Id_Land, "
+                    "z.ID_NormVariante, " +
+                    matrix +
+                    ", o.Id_StahlbezVorkommen, z.Bezeichnung, z.Werkstoffnummer FROM "
+                    "zuoStahl_Eigenschaftsmatrix AS z, tabStahlbezVorkommen AS o WHERE z.rowid = (SELECT "
+                    "min(rowid) FROM zuoStahl_Eigenschaftsmatrix) AND o.Id_StahlbezVorkommen = (SELECT "
+                    "Id_StahlbezVorkommen FROM tabStahlbezVorkommen ORDER BY Id_StahlbezVorkommen LIMIT 1 "
+                    "OFFSET " +
+                    std::to_string(random() % 12) + ");";
+            }
+            for (int v = static_cast<int>(random() % 5); v > 0; --v) {
+                values.push_back(
+                    "INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswertmatrix, ID_Eigenschaft, "
+                    "SID_Eigenschaft, Eigenschaft_min) VALUES (" +
+                    matrix + ", (SELECT min(ID_Eigenschaft) FROM tabEigenschaft), " +
+                    std::to_string(kFirstProperty + static_cast<int>(random() % 3)) + ", " +
+                    std::to_string(random() % 100) + ");");
+            }
+        }
+        std::shuffle(values.begin(), values.end(), random);
+        for (const auto& value : values) {
+            script += value;
+        }
+        test_support::runScript(m_program.databaseFolder() / "Graukant.MDB", script + "COMMIT;");
+    }
+
+    // The plain search: each condition's matrices as texts, those of the smallest set (the first of
+    // equal size) that every set holds in that set's order, and each one's occurrences in the order of
+    // the table, every occurrence once, the first found kept.
+    std::vector<std::string> plainSearch(const std::vector<std::string>& conditions, int country) const {
+        const auto& db = m_app->Connection()->Database();
+        std::vector<std::vector<std::string>> sets;
+        for (const auto& condition : conditions) {
+            const auto rs = db->openRecordset("SELECT DISTINCT ID_Eigenschaftswertmatrix FROM "
+                                              "tabEigenschaftswerte WHERE " +
+                                                  condition,
+                                              platform::db::RecordsetType::Snapshot);
+            sets.emplace_back();
+            for (; !rs->eof(); rs->moveNext()) {
+                sets.back().push_back(platform::CStr(rs->field(0)));
+            }
+        }
+        std::size_t drive = 0;
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            if (sets[i].size() < sets[drive].size()) {
+                drive = i;
+            }
+        }
+        std::vector<std::string> hits;
+        for (const auto& matrix : sets[drive]) {
+            if (!std::all_of(sets.begin(), sets.end(), [&](const auto& set) {
+                    return std::find(set.begin(), set.end(), matrix) != set.end();
+                })) {
+                continue;
+            }
+            const auto rs = db->openRecordset(
+                "SELECT z.Id_StahlbezVorkommen, z.Bezeichnung FROM zuoStahl_Eigenschaftsmatrix AS z INNER "
+                "JOIN "
+                "tabStahlbezVorkommen AS o ON z.Id_StahlbezVorkommen = o.Id_StahlbezVorkommen WHERE "
+                "z.ID_Eigenschaftswertmatrix = " +
+                    matrix + (country != 0 ? " AND z.Id_Land = " + std::to_string(country) : "") +
+                    " ORDER BY z.rowid",
+                platform::db::RecordsetType::Snapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                const std::string hit = platform::CStr(rs->field(0)) + " " + platform::CStr(rs->field(1));
+                const bool known = std::any_of(hits.begin(), hits.end(), [&](const std::string& h) {
+                    return h.substr(0, h.find(' ')) == hit.substr(0, hit.find(' '));
+                });
+                if (!known) {
+                    hits.push_back(hit);
+                }
+            }
+        }
+        return hits;
+    }
+
+    std::vector<std::string> search(const std::vector<std::string>& conditions, int country) const {
+        auto s = m_app->PropertySearch();
+        for (const auto& condition : conditions) {
+            s->addFilter(condition);
+        }
+        const auto items = s->MaterialItems(country);
+        std::vector<std::string> hits;
+        for (const auto& item : *items) {
+            hits.push_back(item->IdDesigCountry + " " + item->Designation);
+        }
+        return hits;
+    }
+
+    objectstest::TestProgram m_program;
+    std::shared_ptr<orvik::objects::Application> m_app = objectstest::connectedApplication();
+};
+
+TEST_F(GeneratedPropertySearch, HitsAreThoseOfThePlainSearchInItsOrder) {
+    std::mt19937 random(11);
+    const auto condition = [&] {
+        const std::string bound = std::to_string(random() % 100);
+        switch (random() % 4) {
+        case 0: // read in the order of the property's index
+            return "tabEigenschaftswerte.SID_Eigenschaft = " + std::to_string(kFirstProperty + random() % 3) +
+                   " AND tabEigenschaftswerte.Eigenschaft_min >= " + bound;
+        case 1: // read in the order of the matrices
+            return "tabEigenschaftswerte.Eigenschaft_min <= " + bound;
+        case 2: // read property by property, in no order of the matrices
+            return "tabEigenschaftswerte.SID_Eigenschaft IN (" + std::to_string(kFirstProperty + 2) + ", " +
+                   std::to_string(kFirstProperty) + ") AND tabEigenschaftswerte.Eigenschaft_min >= " + bound;
+        default:
+            return "tabEigenschaftswerte.SID_Eigenschaft >= " + std::to_string(kFirstProperty) +
+                   " AND tabEigenschaftswerte.Eigenschaft_min >= " + bound;
+        }
+    };
+    int nonEmpty = 0;
+    for (int run = 0; run < 60; ++run) {
+        std::vector<std::string> conditions;
+        for (int c = 1 + static_cast<int>(random() % 3); c > 0; --c) {
+            conditions.push_back(condition());
+        }
+        const int country = random() % 4 == 0 ? 34 : 0;
+        const auto expected = plainSearch(conditions, country);
+        nonEmpty += expected.empty() ? 0 : 1;
+        EXPECT_EQ(search(conditions, country), expected)
+            << "run " << run << ": " << conditions.front() << " (" << conditions.size() << ")";
+    }
+    EXPECT_GT(nonEmpty, 30) << "the generated values find too little to compare";
 }
 
 TEST(PropertySearchFailureTest, AFailedQueryOfTheTablesIsToldOnce) {
