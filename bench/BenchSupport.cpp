@@ -45,27 +45,41 @@ std::shared_ptr<platform::db::Database> openGenerated(benchmark::State& state, c
     return engine.createWorkspace("Bench", "Admin", "")->openDatabase(path.string(), false, true);
 }
 
-NativeDatabase::NativeDatabase(benchmark::State& state, const std::string& fileName) : m_state(state) {
+namespace {
+
+// One connection per file for the whole run, as the program keeps its own open: a floor that opened
+// a new one at each repetition would pay the filling of SQLite's page cache that ours paid once.
+sqlite3* connectionOfRun(benchmark::State& state, const std::string& fileName) {
+    static std::map<std::string, sqlite3*> open;
+    if (const auto known = open.find(fileName); known != open.end()) {
+        return known->second;
+    }
     const std::filesystem::path path = databaseDir() / fileName;
     if (!std::filesystem::is_regular_file(path)) {
         state.SkipWithError(("no generated database at " + path.string()).c_str());
-        return;
+        return nullptr;
     }
-    if (sqlite3_open_v2(path.c_str(), &m_db, platform::db::connectionOpenFlags(true), nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(m_db));
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, platform::db::connectionOpenFlags(true), nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return nullptr;
     }
-    platform::db::registerJetExtensions(m_db);
-    platform::db::applyConnectionSettings(m_db, true);
+    platform::db::registerJetExtensions(db);
+    platform::db::applyConnectionSettings(db, true);
+    open.emplace(fileName, db);
+    return db;
 }
+
+} // namespace
+
+NativeDatabase::NativeDatabase(benchmark::State& state, const std::string& fileName)
+    : m_state(state), m_db(connectionOfRun(state, fileName)) {}
 
 NativeDatabase::~NativeDatabase() {
     for (sqlite3_stmt* stmt : m_statements) {
         sqlite3_finalize(stmt);
     }
-    sqlite3_close(m_db);
 }
 
 sqlite3_stmt* NativeDatabase::prepare(const std::string& sql) {

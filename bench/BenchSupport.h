@@ -29,7 +29,8 @@ namespace bench {
 [[nodiscard]] std::shared_ptr<platform::db::Database> openGenerated(benchmark::State& state,
                                                                     const std::string& fileName);
 
-/// A read-only SQLite connection with the layer's collation and functions, for the floors.
+/// The run's read-only SQLite connection to a generated file, with the layer's collation and
+/// functions, for the floors; the statements it prepares end with it, the connection with the run.
 class NativeDatabase {
 public:
     NativeDatabase(benchmark::State& state, const std::string& fileName);
