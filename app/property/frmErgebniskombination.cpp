@@ -256,16 +256,18 @@ void frmErgebniskombination::BuildAndShow() {
     // Every row, not a first page: the grid shows long lists at once.
     auto& grid = *m_grdResult;
     grid.setRows(count);
-    for (int row = 0; row < count; ++row) {
-        const auto& item = items[static_cast<std::size_t>(row)];
-        if (!item) {
-            continue;
+    grid.cells().fillCells([&] {
+        for (int row = 0; row < count; ++row) {
+            const auto& item = items[static_cast<std::size_t>(row)];
+            if (!item) {
+                continue;
+            }
+            grid.setTextMatrix(row, ColKey, QString::fromStdString(item->IdDesigCountry));
+            grid.setTextMatrix(row, ColDesignation, QString::fromStdString(item->Designation));
+            grid.setTextMatrix(row, ColMaterialNo, materialNumber(*item));
+            grid.setTextMatrix(row, ColOrder, QString::number(item->Order));
         }
-        grid.setTextMatrix(row, ColKey, QString::fromStdString(item->IdDesigCountry));
-        grid.setTextMatrix(row, ColDesignation, QString::fromStdString(item->Designation));
-        grid.setTextMatrix(row, ColMaterialNo, materialNumber(*item));
-        grid.setTextMatrix(row, ColOrder, QString::number(item->Order));
-    }
+    });
     const bool combined = std::count_if(m_chkResult.begin(), m_chkResult.end(),
                                         [](const QCheckBox* box) { return box->isChecked(); }) >= 2;
     m_statusBar->setPanelText(QString::fromLatin1(StatusPanel),
