@@ -15,6 +15,8 @@
 #include "frmErgebniskombination.h"
 #include "objects/Application.h"
 #include "objects/CombinationResultBuilder.h"
+#include "objects/CombinationResultItem.h"
+#include "objects/CombinationResultList.h"
 #include "objects/List.h"
 #include "objects/MaterialItems.h"
 #include "objects/PropertySearch.h"
@@ -30,6 +32,7 @@
 #include <QStandardItemModel>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -264,6 +267,25 @@ void combinationWindow(benchmark::State& state, bool first) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+/// The rows the combination window lists, with their material numbers read all at once.
+void fillCombinationModel(orvik::objects::Application& app, orvik::objects::CombinationResultList& list,
+                          QStandardItemModel& model) {
+    std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>> items;
+    std::vector<orvik::dataservice::SteelInCountry> pairs;
+    for (int position = 1; position <= list.Count(); ++position) {
+        list.Move(position);
+        items.push_back(list.Current());
+        pairs.push_back({items.back()->idSteel, items.back()->IdCountry});
+    }
+    const auto numbers = app.GetTop1MaterialNumbers(pairs);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        model.appendRow({new QStandardItem(QString::fromStdString(items[i]->Designation)),
+                         new QStandardItem(QString::fromStdString(numbers[i])),
+                         new QStandardItem(QString::number(items[i]->Order)),
+                         new QStandardItem(QString::fromStdString(items[i]->IdDesigCountry))});
+    }
+}
+
 void combinationWindowFloor(benchmark::State& state, bool first) {
     const auto db = openGenerated(state, "Filter.mdb");
     if (!db) {
@@ -276,22 +298,22 @@ void combinationWindowFloor(benchmark::State& state, bool first) {
         if (!app) {
             return;
         }
-        const auto builder = fourResults(*db);
+        auto builder = fourResults(*db);
         state.ResumeTiming();
         builder->IncludeDesignation(true);
         builder->IncludeComposition(true);
         builder->IncludeExtComposition(true);
         builder->IncludeProperty(true);
-        const auto list = builder->Build();
-        QStandardItemModel model;
-        for (int position = 1; position <= list->Count(); ++position) {
-            list->Move(position);
-            const auto item = list->Current();
-            model.appendRow({new QStandardItem(QString::fromStdString(item->Designation)),
-                             new QStandardItem(QString::number(item->Order)),
-                             new QStandardItem(QString::fromStdString(item->IdDesigCountry))});
-        }
-        rows = model.rowCount();
+        auto list = builder->Build();
+        auto model = std::make_unique<QStandardItemModel>();
+        fillCombinationModel(*app, *list, *model);
+        rows = model->rowCount();
+        // As for the window, what was built goes untimed.
+        state.PauseTiming();
+        model.reset();
+        list.reset();
+        builder.reset();
+        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
 }

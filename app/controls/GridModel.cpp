@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace controls {
 
@@ -232,7 +233,41 @@ void GridModel::setText(int row, int col, const QString& text) {
     }
     cell = text;
     cellChanged(row, col, Qt::DisplayRole);
-    if (r.merge) {
+    if (!r.merge) {
+        return;
+    }
+    if (filling()) {
+        m_changed.spans = true;
+    } else {
+        emit spansChanged();
+    }
+}
+
+void GridModel::fillCells(const std::function<void()>& fill) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    };
+    {
+        const Depth inside(m_filling);
+        fill();
+    }
+    if (filling()) {
+        return;
+    }
+    const Changed changed = std::exchange(m_changed, Changed{});
+    if (changed.top >= 0) {
+        // Should rows have gone all the same, what is left of the touched ones.
+        const int bottom = std::min(changed.bottom, rows() - 1);
+        const int right = std::min(changed.right, m_cols - 1);
+        if (changed.top <= bottom && changed.left <= right) {
+            emit dataChanged(index(changed.top, changed.left), index(bottom, right));
+        }
+    }
+    if (changed.spans) {
         emit spansChanged();
     }
 }
@@ -496,6 +531,14 @@ GridModel::CellFormat* GridModel::formatForWrite(int row, int col) {
 }
 
 void GridModel::cellChanged(int row, int col, int role) {
+    if (filling()) {
+        Changed& c = m_changed;
+        c.top = c.top < 0 ? row : std::min(c.top, row);
+        c.bottom = std::max(c.bottom, row);
+        c.left = c.left < 0 ? col : std::min(c.left, col);
+        c.right = std::max(c.right, col);
+        return;
+    }
     const QModelIndex cell = index(row, col);
     emit dataChanged(cell, cell, {role});
 }

@@ -97,6 +97,11 @@ public:
 
     [[nodiscard]] QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
+    /// Runs `fill`, which writes texts or formats of cells (it adds and removes no rows or columns),
+    /// and reports what it changed at the end as one change of the rows and columns it touched, not
+    /// as one change per cell: for owners that write thousands of cells at once. The cells read the
+    /// same as after writing them one by one. A fill inside `fill` joins the outer one.
+    void fillCells(const std::function<void()>& fill);
     /// Adds a row whose cells are the tab-separated parts of the text, at the end or before a row.
     void addItem(const QString& tabbedText, int beforeRow = -1);
     void removeItem(int row);
@@ -165,7 +170,19 @@ private:
     void reorder(const std::vector<int>& order);
     [[nodiscard]] std::vector<int> sortedOrder(const RowCompare& compare) const;
 
+    /// The cells changed inside fillCells, reported when it ends.
+    struct Changed {
+        int top = -1;
+        int bottom = -1;
+        int left = -1;
+        int right = -1;
+        bool spans = false;
+    };
+    [[nodiscard]] bool filling() const { return m_filling > 0; }
+
     std::vector<Row> m_rows;
+    int m_filling = 0;
+    Changed m_changed;
     int m_cols = 0;
     int m_fixedRows = 0;
     int m_fixedCols = 0;

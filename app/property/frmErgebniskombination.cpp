@@ -7,6 +7,7 @@
 #include "common/qt/QtLanguageForm.h"
 #include "objects/Application.h"
 #include "objects/CombinationResultBuilder.h"
+#include "objects/CombinationResultItem.h"
 #include "objects/CombinationResultList.h"
 #include "shell/contract/Captions.h"
 #include "shell/contract/DialogLanguage.h"
@@ -244,22 +245,29 @@ void frmErgebniskombination::BuildAndShow() {
     const display::WaitCursor wait;
     clearGrid();
     m_list = m_builder ? m_builder->Build() : nullptr;
+    std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>> items;
     const int count = m_list ? m_list->Count() : 0;
+    items.reserve(static_cast<std::size_t>(count));
+    for (int position = 1; position <= count; ++position) {
+        m_list->Move(position);
+        items.push_back(m_list->Current());
+    }
+    readMaterialNumbers(items);
     // Every row, not a first page: the grid shows long lists at once.
     auto& grid = *m_grdResult;
     grid.setRows(count);
-    for (int position = 1; position <= count; ++position) {
-        m_list->Move(position);
-        const auto item = m_list->Current();
-        if (!item) {
-            continue;
+    grid.cells().fillCells([&] {
+        for (int row = 0; row < count; ++row) {
+            const auto& item = items[static_cast<std::size_t>(row)];
+            if (!item) {
+                continue;
+            }
+            grid.setTextMatrix(row, ColKey, QString::fromStdString(item->IdDesigCountry));
+            grid.setTextMatrix(row, ColDesignation, QString::fromStdString(item->Designation));
+            grid.setTextMatrix(row, ColMaterialNo, materialNumber(*item));
+            grid.setTextMatrix(row, ColOrder, QString::number(item->Order));
         }
-        const int row = position - 1;
-        grid.setTextMatrix(row, ColKey, QString::fromStdString(item->IdDesigCountry));
-        grid.setTextMatrix(row, ColDesignation, QString::fromStdString(item->Designation));
-        grid.setTextMatrix(row, ColMaterialNo, materialNumber(item->idSteel, item->IdCountry));
-        grid.setTextMatrix(row, ColOrder, QString::number(item->Order));
-    }
+    });
     const bool combined = std::count_if(m_chkResult.begin(), m_chkResult.end(),
                                         [](const QCheckBox* box) { return box->isChecked(); }) >= 2;
     m_statusBar->setPanelText(QString::fromLatin1(StatusPanel),
@@ -268,19 +276,31 @@ void frmErgebniskombination::BuildAndShow() {
                                   : QString());
 }
 
-QString frmErgebniskombination::materialNumber(const std::string& idSteel, std::int32_t idCountry) {
-    const auto key = std::make_pair(idSteel, idCountry);
-    if (const auto known = m_materialNumbers.find(key); known != m_materialNumbers.end()) {
-        return known->second;
+void frmErgebniskombination::readMaterialNumbers(
+    const std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>>& items) {
+    std::vector<orvik::dataservice::SteelInCountry> missing;
+    for (const auto& item : items) {
+        if (item && m_materialNumbers.try_emplace({item->idSteel, item->IdCountry}).second) {
+            missing.push_back({item->idSteel, item->IdCountry});
+        }
     }
-    QString number;
+    if (missing.empty()) {
+        return;
+    }
+    std::vector<std::string> numbers;
     if (m_materialNumberSource) {
-        number = QString::fromStdString(m_materialNumberSource(idSteel, idCountry));
+        numbers = m_materialNumberSource(missing);
     } else if (m_application) {
-        number = QString::fromStdString(m_application->GetTop1MaterialNumber(idSteel, idCountry));
+        numbers = m_application->GetTop1MaterialNumbers(missing);
     }
-    m_materialNumbers.emplace(key, number);
-    return number;
+    for (std::size_t i = 0; i < missing.size() && i < numbers.size(); ++i) {
+        m_materialNumbers[{missing[i].idSteel, missing[i].idCountry}] = QString::fromStdString(numbers[i]);
+    }
+}
+
+QString frmErgebniskombination::materialNumber(const orvik::objects::CombinationResultItem& item) const {
+    const auto known = m_materialNumbers.find({item.idSteel, item.IdCountry});
+    return known != m_materialNumbers.end() ? known->second : QString();
 }
 
 void frmErgebniskombination::SelectCurrentResult() {

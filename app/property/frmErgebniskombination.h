@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataservice/Types.h"
 #include "platform/Event.h"
 #include "shell/contract/CombinationWindow.h"
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -26,6 +28,7 @@ class StatusBar;
 namespace orvik::objects {
 class Application;
 class CombinationResultBuilder;
+class CombinationResultItem;
 class CombinationResultList;
 } // namespace orvik::objects
 namespace shell::contract {
@@ -54,8 +57,9 @@ public:
     /// Closes the window for good (at shutdown).
     void CloseDialog() override;
 
-    /// The material number of a steel in a country; by default the application's.
-    using MaterialNumberSource = std::function<std::string(std::string_view idSteel, std::int32_t idCountry)>;
+    /// The material numbers of steels in countries, in their order; by default the application's.
+    using MaterialNumberSource =
+        std::function<std::vector<std::string>(const std::vector<orvik::dataservice::SteelInCountry>& pairs)>;
     void setMaterialNumberSource(MaterialNumberSource source) { m_materialNumberSource = std::move(source); }
 
 protected:
@@ -75,7 +79,10 @@ private:
     void clearGrid();
     /// The designation takes the width the material number leaves.
     void fitColumns();
-    [[nodiscard]] QString materialNumber(const std::string& idSteel, std::int32_t idCountry);
+    /// Reads the material numbers of the items not read yet, all at once.
+    void
+    readMaterialNumbers(const std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>>& items);
+    [[nodiscard]] QString materialNumber(const orvik::objects::CombinationResultItem& item) const;
 
     QGroupBox* m_fraCombination = nullptr;
     QLabel* m_label1 = nullptr;

@@ -3,7 +3,15 @@
 #include "SqlHelper.h"
 #include "SqlText.h"
 #include "common/Helper.h"
+#include "platform/CallError.h"
 #include "platform/VbConvert.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <span>
+#include <utility>
 
 namespace orvik::dataservice {
 
@@ -17,6 +25,65 @@ const std::string decoratedHead =
     "INNER JOIN (tabStahlbez INNER JOIN tabStahlbezVorkommen ON tabStahlbez.Id_Stahlbez = "
     "tabStahlbezVorkommen.Id_Stahlbez) "
     "ON status.Id_BezeichnungStatus = tabStahlbez.ID_BezeichnungStatus ";
+
+using SteelKey = std::pair<std::int64_t, std::int32_t>;
+
+// Few statements for a long list, each short enough to translate and plan in no time.
+constexpr std::size_t steelsPerStatement = 500;
+
+/// The steel id as a number; nothing when it is malformed, as the single lookup rejects it.
+std::optional<std::int64_t> steelNumber(std::string_view idSteel) {
+    try {
+        const auto text = SqlText::id(idSteel);
+        std::int64_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    } catch (const platform::CallError&) {
+        return std::nullopt;
+    }
+}
+
+/// The material numbers of the steels with the country of each occurrence. Each steel's rows come
+/// in the order of the index the single lookup walks (priority, then the designation's id), so the
+/// first row of a steel and country is what that lookup answers.
+std::string materialNumbersOfSteels(std::span<const std::int64_t> steels) {
+    std::string ids;
+    for (const auto steel : steels) {
+        ids += (ids.empty() ? "" : ",") + SqlText::number(steel);
+    }
+    return "SELECT tabStahlbez.ID_Stahl, tabStahlbezVorkommen.Id_Land, tabStahlbez.Bezeichnung "
+           "FROM tabStahlbez INNER JOIN tabStahlbezVorkommen ON tabStahlbez.Id_Stahlbez = "
+           "tabStahlbezVorkommen.Id_Stahlbez "
+           "WHERE (tabStahlbez.Kennung='W') AND (tabStahlbez.ID_Stahl IN (" +
+           ids + ")) ORDER BY tabStahlbez.ID_Stahl, tabStahlbez.Prioritaet, tabStahlbez.Id_Stahlbez;";
+}
+
+/// The material number of each steel and country asked for; nothing where there is none.
+using Answers = std::map<SteelKey, std::optional<std::string>>;
+
+/// Fills in the answers from the first row of each steel and country.
+void readFirstNumbers(const DatabasePtr& db, Answers& answers) {
+    std::vector<std::int64_t> steels;
+    for (const auto& entry : answers) {
+        if (steels.empty() || steels.back() != entry.first.first) {
+            steels.push_back(entry.first.first);
+        }
+    }
+    for (std::size_t first = 0; first < steels.size(); first += steelsPerStatement) {
+        const auto part =
+            std::span(steels).subspan(first, std::min(steelsPerStatement, steels.size() - first));
+        const auto rs =
+            SqlHelper::OpenRecordset(db, materialNumbersOfSteels(part), RecordsetType::ForwardOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            const SteelKey key{rs->field(0).asInteger(), static_cast<std::int32_t>(rs->field(1).asInteger())};
+            const auto found = answers.find(key);
+            if (found != answers.end() && !found->second) {
+                found->second = platform::CStr(rs->field(2));
+            }
+        }
+        rs->close();
+    }
+}
 
 } // namespace
 
@@ -64,6 +131,30 @@ std::string DesignationManager::GetTop1MaterialNumber(const DatabasePtr& db, std
         }
         rs->close();
         return number;
+    });
+}
+
+std::vector<std::string>
+DesignationManager::GetTop1MaterialNumbers(const DatabasePtr& db, const std::vector<SteelInCountry>& pairs) {
+    std::vector<std::string> none(pairs.size());
+    return trapScalar<std::vector<std::string>>("GetTop1MaterialNumbers", none, [&] {
+        std::vector<std::optional<SteelKey>> keys;
+        keys.reserve(pairs.size());
+        Answers answers;
+        for (const auto& pair : pairs) {
+            const auto steel = steelNumber(pair.idSteel);
+            keys.push_back(steel ? std::optional(SteelKey{*steel, pair.idCountry}) : std::nullopt);
+            if (steel) {
+                answers.try_emplace(*keys.back());
+            }
+        }
+        readFirstNumbers(db, answers);
+        std::vector<std::string> numbers;
+        numbers.reserve(pairs.size());
+        for (const auto& key : keys) {
+            numbers.push_back(key ? answers[*key].value_or(std::string()) : std::string());
+        }
+        return numbers;
     });
 }
 

@@ -144,6 +144,16 @@ std::string Application::GetTop1MaterialNumber(std::string_view idSteel, std::in
     return manager.GetTop1MaterialNumber(m_connection->Database(), idSteel, IdCountry);
 }
 
+std::vector<std::string>
+Application::GetTop1MaterialNumbers(const std::vector<orvik::dataservice::SteelInCountry>& pairs) {
+    if (!RequireConnection("GetTop1MaterialNumbers")) {
+        return std::vector<std::string>(pairs.size());
+    }
+    // Not relayed, as the single lookup: a failure reads as "no material numbers".
+    orvik::dataservice::DesignationManager manager;
+    return manager.GetTop1MaterialNumbers(m_connection->Database(), pairs);
+}
+
 std::shared_ptr<platform::db::Recordset> Application::CompositionSearch(
     std::int32_t IdCountry, const std::shared_ptr<const orvik::common::CompositionSearchItems>& searchItems) {
     if (!RequireConnection("CompositionSearch")) {

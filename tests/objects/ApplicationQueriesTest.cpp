@@ -35,6 +35,10 @@ TEST(ApplicationQueries, WithoutConnectionEachQueryReportsOnceAndReturnsItsFailu
          [&] {
              return app->GetTop1MaterialNumber("69", 34).empty();
          }},
+        {"GetTop1MaterialNumbers",
+         [&] {
+             return app->GetTop1MaterialNumbers({{"69", 34}, {"69", 22}}) == std::vector<std::string>(2);
+         }},
         {"CompositionSearch",
          [&] {
              return app->CompositionSearch(0, items) == nullptr;
@@ -80,6 +84,9 @@ TEST(ApplicationQueries, CountryIdAndSymbolConvertBothWays) {
     EXPECT_EQ(errors.count(), 0U);
     EXPECT_EQ(app->GetTop1MaterialNumber("69", 34), "1.4301");
     EXPECT_EQ(app->GetTop1MaterialNumber("69", 22), "");
+    EXPECT_EQ(app->GetTop1MaterialNumbers({{"69", 22}, {"69", 34}, {"69", 34}}),
+              (std::vector<std::string>{"", "1.4301", "1.4301"}));
+    EXPECT_EQ(errors.count(), 0U);
 }
 
 TEST(ApplicationQueries, ChemicalCompositionReadsOneAnalysisWithItsElements) {

@@ -88,6 +88,11 @@ TEST(HostileInput, EveryTextEntryPointGivesNothingOrAnErrorAndChangesNoDatabase)
          [&](const std::string& t) {
              return app->GetTop1MaterialNumber(t, 1).empty();
          }},
+        {"steel id among the first material numbers",
+         [&](const std::string& t) {
+             return app->GetTop1MaterialNumbers({{t, 34}, {"69", 34}}) ==
+                    std::vector<std::string>{"", "1.4301"};
+         }},
         {"composition id",
          [&](const std::string& t) {
              return app->ChemicalComposition(t) == nullptr;

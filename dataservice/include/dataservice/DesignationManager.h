@@ -3,6 +3,7 @@
 #include "dataservice/Manager.h"
 
 #include <string>
+#include <vector>
 
 namespace orvik::dataservice {
 
@@ -22,6 +23,11 @@ public:
     /// The steel's material number of smallest priority in the country; empty when there is none.
     [[nodiscard]] std::string GetTop1MaterialNumber(const DatabasePtr& db, std::string_view idSteel,
                                                     std::int32_t idCountry);
+    /// GetTop1MaterialNumber of every pair, in their order, read with a few statements for all of
+    /// them: the same designation wins where priorities tie. A malformed steel id reads as empty, and
+    /// every pair after a failure.
+    [[nodiscard]] std::vector<std::string> GetTop1MaterialNumbers(const DatabasePtr& db,
+                                                                  const std::vector<SteelInCountry>& pairs);
     /// `Id_Stahlbez`, `Bezeichnung` of all the steel's symbols, undecorated (snapshot).
     [[nodiscard]] RecordsetPtr GetSymbolsForSteel(const DatabasePtr& db, std::string_view idSteel);
     /// The steel's symbols in the country with their status texts; country 34 also takes 32 and 18

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform::db {
 class Database;
@@ -20,5 +22,11 @@ using ExceptionPtr = std::shared_ptr<const orvik::common::Exception>;
 using DatabasePtr = std::shared_ptr<platform::db::Database>;
 /// A query's result; the caller owns it from then on. Null after a failure.
 using RecordsetPtr = std::shared_ptr<platform::db::Recordset>;
+
+/// A steel and a country, as a list that shows each row's material number names them.
+struct SteelInCountry {
+    std::string idSteel;
+    std::int32_t idCountry = 0;
+};
 
 } // namespace orvik::dataservice

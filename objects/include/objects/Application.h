@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataservice/Types.h"
 #include "objects/Error.h"
 #include "platform/Event.h"
 #include "platform/db/Dao.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvik::common {
 class cls_Language;
@@ -75,6 +77,9 @@ public:
 
     /// The material number of lowest priority of the steel in the country; empty when it has none.
     [[nodiscard]] std::string GetTop1MaterialNumber(std::string_view idSteel, std::int32_t IdCountry);
+    /// GetTop1MaterialNumber of every pair, in their order, with a few statements for all of them.
+    [[nodiscard]] std::vector<std::string>
+    GetTop1MaterialNumbers(const std::vector<orvik::dataservice::SteelInCountry>& pairs);
     /// The exact and the fuzzy composition search over the main database; nullptr after a failure.
     /// The fuzzy search tells `progress` the number and tolerance of each run before it starts; an
     /// answer false stops it (nullptr, nothing reported).

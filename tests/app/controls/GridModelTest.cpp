@@ -1,6 +1,7 @@
 #include "GridModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using controls::CellAlign;
@@ -161,6 +162,77 @@ private slots:
         QCOMPARE(c.model.text(0, 1), QString());
         QVERIFY(!c.model.cellBold(0, 1));
         QVERIFY(!c.model.cellBackColor(0, 1).isValid());
+    }
+
+    void fillCellsReportsOneChangeOfWhatItTouched_data() {
+        // Writes as "row,col,text" ("row,col,*" makes the cell bold); the row marked for merging is 4.
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QList<int>>("changed"); // top, left, bottom, right; empty: no change
+        QTest::addColumn<int>("spans");
+        QTest::newRow("scattered texts")
+            << QStringList{"2,1,a", "6,3,b", "3,0,c"} << QList<int>{2, 0, 6, 3} << 0;
+        QTest::newRow("one cell") << QStringList{"1,2,x"} << QList<int>{1, 2, 1, 2} << 0;
+        QTest::newRow("the texts already there") << QStringList{"0,0,k0", "7,3,o7"} << QList<int>{} << 0;
+        QTest::newRow("a format only") << QStringList{"5,1,*"} << QList<int>{5, 1, 5, 1} << 0;
+        QTest::newRow("a row marked for merging")
+            << QStringList{"4,1,m", "4,2,m"} << QList<int>{4, 1, 4, 2} << 1;
+        QTest::newRow("a fill inside the fill")
+            << QStringList{"1,1,p", "fill", "8,2,q"} << QList<int>{1, 1, 8, 2} << 0;
+    }
+    void fillCellsReportsOneChangeOfWhatItTouched() {
+        QFETCH(QStringList, writes);
+        QFETCH(QList<int>, changed);
+        QFETCH(int, spans);
+        const auto start = [](GridModel& model) {
+            model.setCols(4);
+            model.setRows(9);
+            for (int r = 0; r < 9; ++r) {
+                model.setText(r, 0, QString("k%1").arg(r));
+                model.setText(r, 3, QString("o%1").arg(r));
+            }
+            model.setMergeCells(MergeMode::Free);
+            model.setMergeRow(4, true);
+        };
+        const auto write = [&writes](GridModel& model) {
+            for (const QString& w : writes) {
+                if (w == "fill") {
+                    model.fillCells([&model] { model.setText(8, 2, QStringLiteral("inner")); });
+                    continue;
+                }
+                const QStringList parts = w.split(QLatin1Char(','));
+                if (parts[2] == "*") {
+                    model.setCellBold(parts[0].toInt(), parts[1].toInt(), true);
+                } else {
+                    model.setText(parts[0].toInt(), parts[1].toInt(), parts[2]);
+                }
+            }
+        };
+        GridModel oneByOne;
+        start(oneByOne);
+        write(oneByOne);
+        Checked c;
+        start(c.model);
+        QSignalSpy data(&c.model, &GridModel::dataChanged);
+        QSignalSpy merged(&c.model, &GridModel::spansChanged);
+        c.model.fillCells([&] { write(c.model); });
+
+        QCOMPARE(data.count(), changed.isEmpty() ? 0 : 1);
+        if (!changed.isEmpty()) {
+            const auto topLeft = data.first().at(0).toModelIndex();
+            const auto bottomRight = data.first().at(1).toModelIndex();
+            QCOMPARE((QList<int>{topLeft.row(), topLeft.column(), bottomRight.row(), bottomRight.column()}),
+                     changed);
+        }
+        QCOMPARE(merged.count(), spans);
+        for (int r = 0; r < 9; ++r) {
+            for (int col = 0; col < 4; ++col) {
+                QCOMPARE(c.model.text(r, col), oneByOne.text(r, col));
+                QCOMPARE(c.model.cellBold(r, col), oneByOne.cellBold(r, col));
+            }
+        }
+        // After the fill, a write reports itself at once again.
+        c.model.setText(0, 1, QStringLiteral("after"));
+        QCOMPARE(data.count(), changed.isEmpty() ? 1 : 2);
     }
 
     void alignmentCodesMapToQt_data() {
