@@ -6,6 +6,7 @@
 #include "HitComparison.h"
 #include "HitComparisonGrid.h"
 #include "Placement.h"
+#include "ProgressPace.h"
 #include "Twips.h"
 #include "common/CompositionSearchItems.h"
 #include "common/DataFolder.h"
@@ -413,11 +414,14 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
                                                              text(TextID::Suche_abbrechen), 0, 0, this);
                 progress->setWindowModality(Qt::WindowModal);
                 progress->setMinimumDuration(0);
-                watch = [&progress, this](int step, int tolerance) {
-                    progress->setLabelText(
-                        QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
-                    progress->setMaximum(step + 1);
-                    progress->setValue(step);
+                // The window is repainted at most once a frame; its button is looked at every step.
+                watch = [&progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
+                    if (pace.due(ProgressPace::Clock::now())) {
+                        progress->setLabelText(
+                            QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
+                        progress->setMaximum(step + 1);
+                        progress->setValue(step);
+                    }
                     QApplication::processEvents();
                     return !progress->wasCanceled();
                 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace composition {
+
+/// Which steps of a long search its progress window shows: the first at once, then at most one per
+/// interval (a screen frame by default). Each shown step repaints the window, and a search of many
+/// short steps would otherwise spend much of its time painting. The caller still looks at its cancel
+/// button on every step. Owned by whoever runs the search; throws nothing.
+class ProgressPace {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds Frame{16};
+
+    explicit ProgressPace(std::chrono::milliseconds interval = Frame) : m_interval(interval) {}
+
+    /// Whether the step reached at `now` is shown; a shown step starts the next interval.
+    [[nodiscard]] bool due(Clock::time_point now);
+
+private:
+    std::chrono::milliseconds m_interval;
+    std::optional<Clock::time_point> m_lastShown;
+};
+
+} // namespace composition

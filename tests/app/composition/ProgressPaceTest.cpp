@@ -1,0 +1,54 @@
+#include "ProgressPace.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using composition::ProgressPace;
+using std::chrono::milliseconds;
+
+struct PaceCase {
+    const char* name;
+    milliseconds interval;
+    std::vector<int> stepsAt; // milliseconds after the search started
+    std::vector<bool> shown;  // per step
+};
+
+void PrintTo(const PaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProgressPaceTest : public ::testing::TestWithParam<PaceCase> {};
+
+TEST_P(ProgressPaceTest, ShowsTheFirstStepAndThenAtMostOnePerInterval) {
+    const auto& c = GetParam();
+    ProgressPace pace(c.interval);
+    const auto start = ProgressPace::Clock::time_point{} + std::chrono::hours(1);
+    std::vector<bool> shown;
+    for (const int at : c.stepsAt) {
+        shown.push_back(pace.due(start + milliseconds(at)));
+    }
+    EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ProgressPaceTest,
+    ::testing::Values(
+        PaceCase{"QuickStepsShowOncePerFrame",
+                 ProgressPace::Frame,
+                 {0, 1, 5, 15, 16, 20, 31, 32, 33},
+                 {true, false, false, false, true, false, false, true, false}},
+        // The interval counts from the last step shown, not from the last step.
+        PaceCase{"SkippedStepsDoNotPostponeTheNext",
+                 milliseconds(10),
+                 {0, 9, 18, 19, 27, 29},
+                 {true, false, true, false, false, true}},
+        PaceCase{"SlowStepsAreAllShown", ProgressPace::Frame, {0, 40, 80, 200}, {true, true, true, true}},
+        PaceCase{"AStepAtTheSameTimeAsTheFirstWaits", ProgressPace::Frame, {0, 0}, {true, false}},
+        PaceCase{"WithoutAnIntervalEveryStepIsShown", milliseconds(0), {0, 0, 1}, {true, true, true}}),
+    [](const ::testing::TestParamInfo<PaceCase>& step) { return std::string(step.param.name); });
+
+} // namespace
