@@ -31,6 +31,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace property {
 
@@ -770,21 +772,29 @@ void uctlPropertySearch::fillHits() {
     }
     m_busy = true;
     hits.setRows(count);
-    int position = 0;
-    for (const auto& item : *m_items) {
-        hits.setTextMatrix(position, HitDesignation, QString::fromStdString(item->Designation));
-        hits.setTextMatrix(position, HitMaterialNo, QString::fromStdString(item->MaterialNo));
-        hits.setTextMatrix(position, HitPosition, QString::number(position + 1));
-        hits.setTextMatrix(position, HitOrder, QString::number(item->Order));
-        hits.setTextMatrix(position, HitKey, QString::fromStdString(item->IdDesigCountry));
-        ++position;
-    }
-    hits.setCompare([&hits](int a, int b) {
-        const int x = hits.TextMatrix(a, HitOrder).toInt();
-        const int y = hits.TextMatrix(b, HitOrder).toInt();
+    // The order of each row, kept beside its cell: the sort compares it for every pair.
+    std::vector<std::int32_t> orders;
+    orders.reserve(static_cast<std::size_t>(count));
+    hits.cells().fillCells([&] {
+        int position = 0;
+        for (const auto& item : *m_items) {
+            hits.setTextMatrix(position, HitDesignation, QString::fromStdString(item->Designation));
+            hits.setTextMatrix(position, HitMaterialNo, QString::fromStdString(item->MaterialNo));
+            hits.setTextMatrix(position, HitPosition, QString::number(position + 1));
+            hits.setTextMatrix(position, HitOrder, QString::number(item->Order));
+            hits.setTextMatrix(position, HitKey, QString::fromStdString(item->IdDesigCountry));
+            orders.push_back(item->Order);
+            ++position;
+        }
+    });
+    hits.setCompare([&orders](int a, int b) {
+        const auto x = orders[static_cast<std::size_t>(a)];
+        const auto y = orders[static_cast<std::size_t>(b)];
         return x < y ? -1 : (x > y ? 1 : 0);
     });
     hits.Sort(controls::SortOrder::Custom);
+    // The orders name the rows as they stood before the sort.
+    hits.setCompare({});
     hits.setRow(0);
     m_busy = false;
     emit DisplayStatusBarText(QString::number(count) + QLatin1Char(' ') +
