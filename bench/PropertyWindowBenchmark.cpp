@@ -148,26 +148,20 @@ private:
 };
 
 void propertyWindow(benchmark::State& state, bool first) {
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto app = windowApplication(state, first);
-        if (!app) {
-            return;
-        }
-        auto page = std::make_unique<PropertyPage>(app);
-        if (!page->typed()) {
-            state.SkipWithError("the criteria could not be typed into the grid");
-            return;
-        }
-        state.ResumeTiming();
-        page->search();
-        rows = page->hits();
-        state.PauseTiming();
-        page.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    timeOnFreshWindow(
+        state, first,
+        [&state](const std::shared_ptr<orvik::objects::Application>& app) {
+            auto page = std::make_unique<PropertyPage>(app);
+            if (!page->typed()) {
+                state.SkipWithError("the criteria could not be typed into the grid");
+                page.reset();
+            }
+            return page;
+        },
+        [](PropertyPage& page) {
+            page.search();
+            return page.hits();
+        });
 }
 
 /// A plain item model with the rows a hit list shows.
@@ -183,23 +177,17 @@ template <typename Items> std::int64_t fillModel(const Items& items) {
 }
 
 void propertyWindowFloor(benchmark::State& state, bool first) {
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto app = windowApplication(state, first);
-        if (!app) {
-            return;
-        }
-        state.ResumeTiming();
-        const auto search = app->PropertySearch();
-        for (const Filter& filter : kFilters) {
-            search->addFilter(filter.sql);
-            search->AddXmlFilter(filter.xml);
-        }
-        const auto items = search->MaterialItems(0);
-        rows = items ? fillModel(*items) : 0;
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    timeOnFreshWindow(
+        state, first, [](std::shared_ptr<orvik::objects::Application> app) { return app; },
+        [](orvik::objects::Application& app) -> std::int64_t {
+            const auto search = app.PropertySearch();
+            for (const Filter& filter : kFilters) {
+                search->addFilter(filter.sql);
+                search->AddXmlFilter(filter.xml);
+            }
+            const auto items = search->MaterialItems(0);
+            return items ? fillModel(*items) : 0;
+        });
 }
 
 /// The combination window with the four results in its builder, all four ticked, shown.
@@ -249,22 +237,15 @@ void combinationWindow(benchmark::State& state, bool first) {
     if (!db) {
         return;
     }
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto app = windowApplication(state, first);
-        if (!app) {
-            return;
-        }
-        auto page = std::make_unique<CombinationPage>(app, fourResults(*db));
-        state.ResumeTiming();
-        page->combine();
-        rows = page->rows();
-        state.PauseTiming();
-        page.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    timeOnFreshWindow(
+        state, first,
+        [&db](const std::shared_ptr<orvik::objects::Application>& app) {
+            return std::make_unique<CombinationPage>(app, fourResults(*db));
+        },
+        [](CombinationPage& page) {
+            page.combine();
+            return page.rows();
+        });
 }
 
 /// The rows the combination window lists, with their material numbers read all at once.
@@ -286,36 +267,36 @@ void fillCombinationModel(orvik::objects::Application& app, orvik::objects::Comb
     }
 }
 
+/// The floor's objects: as for the window, what was built goes untimed.
+struct CombinationFloor {
+    std::shared_ptr<orvik::objects::Application> app;
+    std::shared_ptr<orvik::objects::CombinationResultBuilder> builder;
+    std::shared_ptr<orvik::objects::CombinationResultList> list;
+    std::unique_ptr<QStandardItemModel> model;
+};
+
 void combinationWindowFloor(benchmark::State& state, bool first) {
     const auto db = openGenerated(state, "Filter.mdb");
     if (!db) {
         return;
     }
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto app = windowApplication(state, first);
-        if (!app) {
-            return;
-        }
-        auto builder = fourResults(*db);
-        state.ResumeTiming();
-        builder->IncludeDesignation(true);
-        builder->IncludeComposition(true);
-        builder->IncludeExtComposition(true);
-        builder->IncludeProperty(true);
-        auto list = builder->Build();
-        auto model = std::make_unique<QStandardItemModel>();
-        fillCombinationModel(*app, *list, *model);
-        rows = model->rowCount();
-        // As for the window, what was built goes untimed.
-        state.PauseTiming();
-        model.reset();
-        list.reset();
-        builder.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    timeOnFreshWindow(
+        state, first,
+        [&db](const std::shared_ptr<orvik::objects::Application>& app) {
+            return std::make_unique<CombinationFloor>(
+                CombinationFloor{app, fourResults(*db), nullptr, nullptr});
+        },
+        [](CombinationFloor& floor) -> std::int64_t {
+            auto& builder = *floor.builder;
+            builder.IncludeDesignation(true);
+            builder.IncludeComposition(true);
+            builder.IncludeExtComposition(true);
+            builder.IncludeProperty(true);
+            floor.list = builder.Build();
+            floor.model = std::make_unique<QStandardItemModel>();
+            fillCombinationModel(*floor.app, *floor.list, *floor.model);
+            return floor.model->rowCount();
+        });
 }
 
 } // namespace

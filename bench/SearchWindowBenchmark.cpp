@@ -122,57 +122,43 @@ private:
 };
 
 void windowSearch(benchmark::State& state, const Shape& shape, bool first) {
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto app = windowApplication(state, first);
-        if (!app) {
-            return;
-        }
-        auto page = std::make_unique<Page>(app, shape);
-        state.ResumeTiming();
-        page->search(shape.fuzzy);
-        rows = page->hits();
-        state.PauseTiming();
-        if (page->counted() != rows) {
-            state.SkipWithError(("the status text counts " + std::to_string(page->counted()) +
-                                 " hits, the list " + std::to_string(rows))
-                                    .c_str());
-            return;
-        }
-        page.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    timeOnFreshWindow(
+        state, first,
+        [&shape](const std::shared_ptr<orvik::objects::Application>& app) {
+            return std::make_unique<Page>(app, shape);
+        },
+        [&shape](Page& page) {
+            page.search(shape.fuzzy);
+            return page.hits();
+        },
+        [](const Page& page, std::int64_t rows) {
+            return page.counted() == rows ? std::string()
+                                          : "the status text counts " + std::to_string(page.counted()) +
+                                                " hits, the list " + std::to_string(rows);
+        });
 }
 
 /// The object-model search, its rows read into a plain item model as the list shows them.
 void windowSearchFloor(benchmark::State& state, const Shape& shape, bool first) {
     const auto criteria = searchItems(shape);
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto app = windowApplication(state, first);
-        if (!app) {
-            return;
-        }
-        state.ResumeTiming();
-        const auto rs = shape.fuzzy
-                            ? app->CompositionFuzzySearch(0, criteria, kFuzzyWanted, kFuzzyMaxTolerance)
-                            : app->CompositionSearch(0, criteria);
-        QStandardItemModel model;
-        for (; rs && !rs->eof(); rs->moveNext()) {
-            QList<QStandardItem*> cells;
-            for (const char* field :
-                 {"Bezeichnung", "Id_Stahl", "Id_Stahlbez", "Id_StahlbezVorkommen", "Kennung"}) {
-                cells.append(new QStandardItem(
-                    QString::fromStdString(orvik::common::Helper::CVarStr(rs->field(field)))));
+    timeOnFreshWindow(
+        state, first, [](std::shared_ptr<orvik::objects::Application> app) { return app; },
+        [&shape, &criteria](orvik::objects::Application& app) -> std::int64_t {
+            const auto rs = shape.fuzzy
+                                ? app.CompositionFuzzySearch(0, criteria, kFuzzyWanted, kFuzzyMaxTolerance)
+                                : app.CompositionSearch(0, criteria);
+            QStandardItemModel model;
+            for (; rs && !rs->eof(); rs->moveNext()) {
+                QList<QStandardItem*> cells;
+                for (const char* field :
+                     {"Bezeichnung", "Id_Stahl", "Id_Stahlbez", "Id_StahlbezVorkommen", "Kennung"}) {
+                    cells.append(new QStandardItem(
+                        QString::fromStdString(orvik::common::Helper::CVarStr(rs->field(field)))));
+                }
+                model.appendRow(cells);
             }
-            model.appendRow(cells);
-        }
-        rows = model.rowCount();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+            return model.rowCount();
+        });
 }
 
 } // namespace
