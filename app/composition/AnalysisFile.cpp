@@ -169,7 +169,7 @@ std::string AnalysisFile::Format(const Analysis& analysis) {
 }
 
 bool AnalysisFile::Write(const std::filesystem::path& file, const Analysis& analysis) {
-    return platform::AtomicFile::write(file, Format(analysis));
+    return static_cast<bool>(platform::AtomicFile::write(file, Format(analysis)));
 }
 
 AnalysisFile::Status AnalysisFile::Read(const std::filesystem::path& file,

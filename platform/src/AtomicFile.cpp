@@ -178,9 +178,15 @@ bool readOnly(const std::filesystem::path& target, const struct stat& existing) 
     return (existing.st_mode & S_IWUSR) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
+/// The reason for a failed step, from its errno.
+WriteOutcome failure(int error) noexcept {
+    const bool denied = error == EACCES || error == EPERM || error == EROFS;
+    return WriteOutcome::refused(denied ? WriteRefusal::Denied : WriteRefusal::Failed, error);
+}
+
 } // namespace
 
-bool AtomicFile::write(const std::filesystem::path& file, std::string_view content) noexcept {
+WriteOutcome AtomicFile::write(const std::filesystem::path& file, std::string_view content) noexcept {
     try {
         const auto target = resolvedFile(file);
         const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -188,19 +194,19 @@ bool AtomicFile::write(const std::filesystem::path& file, std::string_view conte
         struct stat existing {};
         const bool exists = ::stat(target.c_str(), &existing) == 0;
         if (exists && readOnly(target, existing)) {
-            return false;
+            return WriteOutcome::refused(WriteRefusal::ReadOnly);
         }
         removeLeftovers(folder, target);
         const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
         const Outcome outcome = writeUnnamed(folder, target, mode, content);
         if (outcome == Outcome::Failed ||
             (outcome == Outcome::Unsupported && !writeNamed(folder, target, mode, content))) {
-            return false;
+            return failure(errno);
         }
         syncFolder(folder);
-        return true;
+        return WriteOutcome::written();
     } catch (...) {
-        return false;
+        return WriteOutcome::refused(WriteRefusal::Failed);
     }
 }
 

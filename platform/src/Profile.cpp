@@ -34,14 +34,14 @@ std::optional<IniDocument> loadForChange(const std::filesystem::path& file) {
 
 /// Reads, changes and writes the file while no other process changes or reads it, so that two
 /// copies writing different keys at once keep both.
-bool change(const std::filesystem::path& file, const std::function<bool(IniDocument&)>& edit) {
+WriteOutcome change(const std::filesystem::path& file, const std::function<bool(IniDocument&)>& edit) {
     const ProfileLock lock(file, LockFile::Mode::Exclusive);
     auto document = loadForChange(file);
     if (!document) {
-        return false;
+        return WriteOutcome::refused(WriteRefusal::Failed);
     }
     if (!edit(*document)) {
-        return true;
+        return WriteOutcome::written();
     }
     return AtomicFile::write(file, document->text());
 }
@@ -64,11 +64,11 @@ IniDocument::Entries readProfileSection(std::string_view section, const std::fil
     return document ? document->entries(section) : IniDocument::Entries{};
 }
 
-bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
+WriteOutcome writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::filesystem::path& file) {
     if (!IniDocument::isSectionName(section) || !IniDocument::isKeyName(key) ||
         !IniDocument::isValue(value)) {
-        return false;
+        return WriteOutcome::refused(WriteRefusal::InvalidText);
     }
     return change(file, [&](IniDocument& document) {
         document.setValue(section, key, value);
@@ -76,11 +76,11 @@ bool writeProfileString(std::string_view section, std::string_view key, std::str
     });
 }
 
-bool deleteProfileKey(std::string_view section, std::string_view key, const std::filesystem::path& file) {
+WriteOutcome deleteProfileKey(std::string_view section, std::string_view key, const std::filesystem::path& file) {
     return change(file, [&](IniDocument& document) { return document.removeKey(section, key); });
 }
 
-bool deleteProfileSection(std::string_view section, const std::filesystem::path& file) {
+WriteOutcome deleteProfileSection(std::string_view section, const std::filesystem::path& file) {
     return change(file, [&](IniDocument& document) { return document.removeSection(section); });
 }
 

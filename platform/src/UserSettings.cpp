@@ -106,7 +106,8 @@ void DeleteSetting(std::string_view application, std::string_view section,
     if (!file) {
         return;
     }
-    const bool ok = key ? deleteProfileKey(section, *key, *file) : deleteProfileSection(section, *file);
+    const bool ok = key ? static_cast<bool>(deleteProfileKey(section, *key, *file))
+                        : static_cast<bool>(deleteProfileSection(section, *file));
     if (!ok) {
         throwAccess(*file);
     }

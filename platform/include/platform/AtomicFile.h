@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WriteOutcome.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -16,10 +18,10 @@ namespace platform {
 /// A file its owner made read-only is not replaced (also when the process could, as root). On any
 /// failure the old file stays as it was.
 /// A symbolic link is followed, so the file it points to is replaced, not the link. The folder must
-/// exist.
+/// exist. The outcome says why a file was left as it was.
 class AtomicFile {
 public:
-    [[nodiscard]] static bool write(const std::filesystem::path& file, std::string_view content) noexcept;
+    [[nodiscard]] static WriteOutcome write(const std::filesystem::path& file, std::string_view content) noexcept;
 };
 
 /// The whole content of a file; false when it does not exist or cannot be read.

@@ -11,6 +11,7 @@
 // under way rather than look in the instant the new file is renamed over the old.
 
 #include "platform/IniDocument.h"
+#include "platform/WriteOutcome.h"
 
 #include <filesystem>
 #include <string>
@@ -25,13 +26,14 @@ namespace platform {
 [[nodiscard]] IniDocument::Entries readProfileSection(std::string_view section,
                                                       const std::filesystem::path& file);
 
-/// False when the file could not be written; the file is then unchanged. Names and values that would
-/// not read back as written (IniDocument::isSectionName, isKeyName, isValue) are refused (false) as well.
-[[nodiscard]] bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
+/// False, with the reason, when the file could not be written; the file is then unchanged. Names and
+/// values that would not read back as written (IniDocument::isSectionName, isKeyName, isValue) are
+/// refused as InvalidText.
+[[nodiscard]] WriteOutcome writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                                       const std::filesystem::path& file);
 /// Removing what is not there succeeds and leaves the file untouched.
-[[nodiscard]] bool deleteProfileKey(std::string_view section, std::string_view key,
+[[nodiscard]] WriteOutcome deleteProfileKey(std::string_view section, std::string_view key,
                                     const std::filesystem::path& file);
-[[nodiscard]] bool deleteProfileSection(std::string_view section, const std::filesystem::path& file);
+[[nodiscard]] WriteOutcome deleteProfileSection(std::string_view section, const std::filesystem::path& file);
 
 } // namespace platform

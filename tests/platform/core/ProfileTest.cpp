@@ -171,7 +171,7 @@ TEST_F(Profile, FailedWriteLeavesTheOldFileWhole) {
     rlimit small = old;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writeProfileString("Global", "DBPath", std::string(500, 'x'), ini);
+    const bool written = static_cast<bool>(writeProfileString("Global", "DBPath", std::string(500, 'x'), ini));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
     EXPECT_FALSE(written);
     EXPECT_EQ(readText(ini), original);
