@@ -142,8 +142,11 @@ private slots:
         Fields f;
         QTest::keyClicks(f.entry, "7");
         QApplication::clipboard()->setText(pasted);
+        QSignalSpy refusals(f.entry, &NumEntry::Refused);
         f.entry->paste();
         QCOMPARE(f.entry->text(), shown);
+        // A refused paste gives the same sign as a refused key.
+        QCOMPARE(refusals.count(), shown == "7" ? 1 : 0);
     }
 
     // What the user typed and what the field shows, and how many keys it refused: each refused key
