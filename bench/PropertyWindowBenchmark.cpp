@@ -1,6 +1,7 @@
 // The property search page and the result combination window as the user waits on them, from the
 // click on the button to the hits on screen and the window idle, each on a fresh window. The
-// property page's hits are its hit table and the tables of properties of its first hit; the
+// property page's hits are its hit table and the tables of properties of its first hit, checked to
+// hold a searched property; the
 // combination window lists every designation the four results share, with its material number.
 // "_first" cases open the database anew before their search, as the first search after start-up.
 // The floor of each is the same work in the object model plus a plain Qt item model filled with the
@@ -23,6 +24,7 @@
 #include "platform/db/Dao.h"
 #include "shell/contract/DialogLanguage.h"
 #include "uctlPropertySearch.h"
+#include "uctlPropertyViewGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,9 +57,9 @@ struct Filter {
 };
 constexpr Filter kFilters[] = {
     {"(tabEigenschaftswerte.SID_Eigenschaft=102) and (tabEigenschaftswerte.Eigenschaft_min>=355)",
-     "(E=102) and (n>=355)"},
+     "(@SE=102) and (@n>=355)"},
     {"(tabEigenschaftswerte.SID_Eigenschaft=107) and (tabEigenschaftswerte.Eigenschaft_min>=500)",
-     "(E=107) and (n>=500)"}};
+     "(@SE=107) and (@n>=500)"}};
 
 /// The property page as the main window sets it up, shown, with the criteria typed in.
 class PropertyPage {
@@ -94,6 +97,24 @@ public:
     }
 
     [[nodiscard]] std::int64_t hits() const { return grid("grdMechTrefferliste").Rows(); }
+
+    /// Why the first hit's tables beside the list are wrong: none shown, or none of the values that
+    /// made it a hit. Empty when they are right.
+    [[nodiscard]] std::string wrongDetails() const {
+        const auto& details =
+            m_panel.findChild<display::uctlPropertyViewGrid*>(QStringLiteral("grdResultDetails"))->grid();
+        if (details.Rows() == 0) {
+            return "the first hit shows no property tables";
+        }
+        for (int r = 0; r < details.Rows(); ++r) {
+            for (const Criterion& c : kCriteria) {
+                if (details.TextMatrix(r, 0) == QStringLiteral("Eigenschaft %1").arg(c.property)) {
+                    return {};
+                }
+            }
+        }
+        return "the first hit's tables hold none of the searched properties";
+    }
 
 private:
     [[nodiscard]] controls::Grid& grid(const char* name) const {
@@ -161,7 +182,8 @@ void propertyWindow(benchmark::State& state, bool first) {
         [](PropertyPage& page) {
             page.search();
             return page.hits();
-        });
+        },
+        [](const PropertyPage& page, std::int64_t) { return page.wrongDetails(); });
 }
 
 /// A plain item model with the rows a hit list shows.
@@ -186,7 +208,16 @@ void propertyWindowFloor(benchmark::State& state, bool first) {
                 search->AddXmlFilter(filter.xml);
             }
             const auto items = search->MaterialItems(0);
-            return items ? fillModel(*items) : 0;
+            if (!items || items->Count() == 0) {
+                return 0;
+            }
+            // The tables of the hit listed first, as the page shows them beside the list.
+            const auto listedFirst =
+                std::min_element(items->begin(), items->end(),
+                                 [](const auto& a, const auto& b) { return a->Order < b->Order; });
+            benchmark::DoNotOptimize(
+                search->PropertyBags((*listedFirst)->ID_Steel, (*listedFirst)->IdCountry));
+            return fillModel(*items);
         });
 }
 

@@ -389,6 +389,9 @@ void uctlCompositionSearch::Search(bool isFuzzy, int reqCompositions, int maxTol
     setControlsEnabled(false);
     m_hits->Reset();
     m_materialList->ClearList();
+    // The emptied list has no count; a search that runs tells its own.
+    setStatusBarText(QString());
+    emit DisplayStatusBarText(statusBarText());
     if (m_grid->isValid()) {
         SearchComposition(isFuzzy, reqCompositions, maxTolerance);
     }

@@ -46,7 +46,7 @@ QString longestLine(const QString& text, const QFontMetrics& metrics) {
 }
 
 // Pixels of the text's longest line.
-int textWidth(const QString& text, const QFontMetrics& metrics) {
+int textPixels(const QString& text, const QFontMetrics& metrics) {
     return text.isEmpty() ? 0 : metrics.horizontalAdvance(longestLine(text, metrics));
 }
 
@@ -212,7 +212,7 @@ void Grid::AutoSize(int col1, int col2) {
                 continue;
             }
             const QFontMetrics& metrics = m_model.cellBold(row, col) ? boldMetrics : plainMetrics;
-            int width = textWidth(m_model.text(row, col), metrics);
+            int width = textPixels(m_model.text(row, col), metrics);
             const QPixmap picture = m_model.cellPicture(row, col);
             width = std::max(width, static_cast<int>(picture.deviceIndependentSize().width()));
             widest = std::max(widest, width);
@@ -227,7 +227,11 @@ int Grid::cellTextWidth(int row, int col) const {
     }
     QFont cellFont = font();
     cellFont.setBold(m_model.cellBold(row, col));
-    return pixelsToTwips(textWidth(m_model.text(row, col), QFontMetrics(cellFont)) + CellPadding);
+    return pixelsToTwips(textPixels(m_model.text(row, col), QFontMetrics(cellFont)) + CellPadding);
+}
+
+int Grid::textWidth(const QString& text) const {
+    return text.isEmpty() ? 0 : pixelsToTwips(textPixels(text, fontMetrics()) + CellPadding);
 }
 
 bool Grid::cellTextCut(int row, int col) {

@@ -106,6 +106,9 @@ public:
     /// The width in twips a column needs to show the cell's text on one line (its longest line, in
     /// bold where the cell is bold), as AutoSize fits it; 0 for an empty cell.
     [[nodiscard]] int cellTextWidth(int row, int col) const;
+    /// The width in twips a column needs to show this text on one line in the grid's font, measured
+    /// as cellTextWidth measures a cell's.
+    [[nodiscard]] int textWidth(const QString& text) const;
     /// Whether the cell as shown (a merged run as a whole) is too small for its text: too narrow, or
     /// with word wrap too low for its lines. A cut cell shows its whole text as its tooltip.
     [[nodiscard]] bool cellTextCut(int row, int col);

@@ -4,6 +4,7 @@
 #include "platform/UserLocale.h"
 #include "platform/VbConvert.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
@@ -16,7 +17,35 @@ NumEntry::NumEntry(QWidget* parent) : QLineEdit(parent) {
     settings.decimalSeparator = QString::fromStdString(platform::UserLocale::currentDecimalSeparator());
     m_validator->setSettings(settings);
     setValidator(m_validator);
+    m_backColour = palette().color(QPalette::Base);
     connect(this, &QLineEdit::textEdited, this, &NumEntry::Change);
+    connect(this, &QLineEdit::inputRejected, this, &NumEntry::refuse);
+}
+
+namespace {
+// Long enough to be seen, short enough not to hold up the next key.
+constexpr int FlashMilliseconds = 250;
+const QColor RefusedColour(255, 160, 160);
+} // namespace
+
+void NumEntry::refuse() {
+    QApplication::beep();
+    emit Refused();
+    if (m_flashing) {
+        return;
+    }
+    m_flashing = true;
+    paintBase(RefusedColour);
+    QTimer::singleShot(FlashMilliseconds, this, [this] {
+        m_flashing = false;
+        paintBase(m_backColour);
+    });
+}
+
+void NumEntry::paintBase(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
 }
 
 void NumEntry::setFrontNumbers(int digits) {
@@ -90,13 +119,15 @@ void NumEntry::setSelLength(int length) {
 }
 
 QColor NumEntry::BackColor() const {
-    return palette().color(QPalette::Base);
+    return m_backColour;
 }
 
 void NumEntry::setBackColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
+    m_backColour = color;
+    // A flash in progress ends in the new colour.
+    if (!m_flashing) {
+        paintBase(color);
+    }
 }
 
 bool NumEntry::event(QEvent* event) {

@@ -10,9 +10,10 @@ namespace controls {
 
 /// The entry field for numbers that the composition grid, the fuzzy search dialog and the property
 /// search place on their windows, often over grid cells. It takes only what its settings allow (see
-/// NumEntryValidator) with the user's decimal separator, so a typed or pasted character beyond them
-/// is refused. The settings are fixed when the window is built; the value is read and written as
-/// text. Owned by its parent widget.
+/// NumEntryValidator) with the user's decimal separator, reading "." and "," alike as that
+/// separator; a typed or pasted character beyond them is refused with a beep and a short flash of
+/// the field, so that nobody searches for a number other than the one typed. The settings are fixed
+/// when the window is built; the value is read and written as text. Owned by its parent widget.
 ///
 /// Enter arrives as KeyDown for the owner to act on. Tab moves the focus as in any field, unless the
 /// owner handles it (an editor over grid cells moves to the next cell): then it arrives as KeyDown.
@@ -64,8 +65,11 @@ public:
     [[nodiscard]] int SelLength() const { return static_cast<int>(selectedText().size()); }
     void setSelLength(int length);
 
+    /// The colour the owner gave the field, also while it flashes.
     [[nodiscard]] QColor BackColor() const;
     void setBackColor(const QColor& color);
+    /// True while the field flashes for a refused key.
+    [[nodiscard]] bool flashing() const { return m_flashing; }
 
 signals:
     void GotFocus();
@@ -76,6 +80,8 @@ signals:
     void Validate(bool& cancel);
     /// The user changed the text.
     void Change();
+    /// A typed or pasted text was refused; the field beeps and flashes.
+    void Refused();
 
 protected:
     bool event(QEvent* event) override;
@@ -86,11 +92,15 @@ protected:
 private:
     void changeSettings(const std::function<void(NumEntryValidator::Settings&)>& change);
     [[nodiscard]] QString formatted(const QString& text) const;
+    void refuse();
+    void paintBase(const QColor& color);
 
     NumEntryValidator* m_validator = nullptr; // owned by this widget
     int m_alignment = 0;
     bool m_formatEnabled = false;
     bool m_ownerHandlesTab = false;
+    bool m_flashing = false;
+    QColor m_backColour;
 };
 
 } // namespace controls

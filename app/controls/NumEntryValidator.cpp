@@ -2,6 +2,7 @@
 
 #include "platform/VbConvert.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace controls {
@@ -18,6 +19,14 @@ QValidator::State NumEntryValidator::validate(QString& input, int& /*pos*/) cons
     if (input.isEmpty()) {
         return Acceptable;
     }
+    const QString& separator = m_settings.decimalSeparator;
+    const auto marks = input.count(QLatin1Char('.')) + input.count(QLatin1Char(','));
+    if (marks > 1 || (marks == 1 && m_settings.back <= 0)) {
+        return Invalid;
+    }
+    if (marks == 1 && !input.contains(separator)) {
+        input.replace(QRegularExpression(QStringLiteral("[.,]")), separator);
+    }
     QStringView rest(input);
     const bool negative = rest.startsWith(QLatin1Char('-'));
     if (negative) {
@@ -26,7 +35,6 @@ QValidator::State NumEntryValidator::validate(QString& input, int& /*pos*/) cons
         }
         rest = rest.mid(1);
     }
-    const QString& separator = m_settings.decimalSeparator;
     const qsizetype at = rest.indexOf(separator);
     const QStringView whole = at < 0 ? rest : rest.left(at);
     const QStringView fraction = at < 0 ? QStringView() : rest.mid(at + separator.size());

@@ -7,8 +7,10 @@ namespace controls {
 /// What a number field accepts: an optional minus (when negatives are allowed), at most `front`
 /// digits, then, when `back` is above 0, one decimal separator and at most `back` digits; and no
 /// value above `max`. The empty text is accepted (an empty field). A lone minus or a text ending in
-/// the separator is accepted while typing. Any other text is refused, so that typed and pasted
-/// characters beyond these settings never reach the field.
+/// the separator is accepted while typing. Either "." or "," is read as the decimal separator and
+/// becomes the field's own, so that "0,5" on a system that writes "0.5" is the number the user
+/// meant; a second one is refused. Any other text is refused, so that typed and pasted characters
+/// beyond these settings never reach the field.
 class NumEntryValidator : public QValidator {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "Grid.h"
 #include "KeyCodes.h"
 #include "NumEntry.h"
+#include "PropertyHitList.h"
 #include "WaitCursor.h"
 #include "common/Helper.h"
 #include "common/cls_Language.h"
@@ -257,13 +258,14 @@ void uctlPropertySearch::setList(std::shared_ptr<orvik::objects::List> list) {
 void uctlPropertySearch::InitGrids() {
     m_busy = true;
     auto& hits = *m_grdMechTrefferliste;
-    hits.setCols(HitColumns);
+    hits.setCols(PropertyHitList::Columns);
     hits.setFixedRows(0);
     hits.setFixedCols(0);
     const int materialNoWidth = 380 + fontMetrics().horizontalAdvance(QStringLiteral("X.XXXXXX")) * Twips;
-    hits.setColWidth(HitMaterialNo, materialNoWidth);
-    hits.setColWidth(HitDesignation, std::max(0, hits.width() * Twips - materialNoWidth - 22 * Twips));
-    for (int c = HitPosition; c < HitColumns; ++c) {
+    hits.setColWidth(PropertyHitList::MaterialNo, materialNoWidth);
+    hits.setColWidth(PropertyHitList::Designation,
+                     std::max(0, hits.width() * Twips - materialNoWidth - 22 * Twips));
+    for (int c = PropertyHitList::Position; c < PropertyHitList::Columns; ++c) {
         hits.setColWidth(c, 0);
     }
     hits.setRowHeightMin(fontMetrics().height() * Twips + 20);
@@ -295,8 +297,7 @@ void uctlPropertySearch::Init() {
 }
 
 void uctlPropertySearch::dropHits() {
-    m_items.reset();
-    m_search.reset();
+    m_details.clear();
     m_searchErrors = {};
     m_grdMechTrefferliste->setRows(0);
     m_grdResultDetails->Init();
@@ -323,7 +324,18 @@ void uctlPropertySearch::InitSearchGrid() {
     // column at the others' expense, so every text of the grid reads whole.
     std::vector<int> shares(wanted.size());
     std::transform(wanted.begin(), wanted.end(), shares.begin(), [](int w) { return std::max(0, w); });
-    const auto widths = controls::widenToMinimums(shares, neededWidths(shares));
+    auto needed = neededWidths(shares);
+    // A number column keeps room for a number of several digits, so that what is typed reads whole
+    // however long the property chosen beside it.
+    const int numberWidth = grid.textWidth(QStringLiteral("-0000000"));
+    for (const auto& f : *fields) {
+        if (!f->isCombo && f->Column >= 0 && f->Column < criteria::Columns &&
+            shares[static_cast<std::size_t>(f->Column)] > 0) {
+            auto& least = needed[static_cast<std::size_t>(f->Column)];
+            least = std::max(least, numberWidth);
+        }
+    }
+    const auto widths = controls::widenToMinimums(shares, needed);
     for (int c = 0; c < criteria::Columns; ++c) {
         if (wanted[static_cast<std::size_t>(c)] >= 0) {
             grid.setColWidth(c, widths[static_cast<std::size_t>(c)]);
@@ -503,6 +515,11 @@ void uctlPropertySearch::choiceChosen(int index) {
         grid.setTextMatrix(row, criteria::UnitColumn,
                            chosen && m ? QString::fromStdString(m->GetPropteryUnitByID(chosenData.toInt()))
                                        : QString());
+    }
+    // A property chosen in the last row opens the next one, so that a further criterion can be
+    // added before the first search.
+    if (col == criteria::PropertyColumn && chosen && row == grid.Rows() - 1) {
+        appendEmptyCriterion();
     }
     // The entry may need a wider column; the editor stays over its cell.
     InitSearchGrid();
@@ -716,7 +733,7 @@ void uctlPropertySearch::Search() {
     // Shown once the list is enabled again, so the first hit's tables appear with the hits.
     if (m_grdMechTrefferliste->Rows() > 0) {
         m_grdMechTrefferliste->setFocus();
-        m_grdMechTrefferliste->Select(0, 0, 0, HitOrder);
+        m_grdMechTrefferliste->Select(0, 0, 0, PropertyHitList::Order);
         ShowProperties();
     }
 }
@@ -744,8 +761,8 @@ void uctlPropertySearch::runSearch() {
         emit DisplayStatusBarText(QString());
         return;
     }
-    m_search = application()->PropertySearch();
-    m_searchErrors = m_search->Error.subscribe([this](const orvik::objects::ErrorPtr& error) {
+    const auto search = application()->PropertySearch();
+    m_searchErrors = search->Error.subscribe([this](const orvik::objects::ErrorPtr& error) {
         if (auto* window = services().errorWindow) {
             window->ShowErrorForm(this, QString::fromStdString(error->Modul()),
                                   QString::fromStdString(error->Procedure()), error->Number(),
@@ -753,57 +770,45 @@ void uctlPropertySearch::runSearch() {
         }
     });
     for (const auto& filter : outcome.filters) {
-        m_search->addFilter(filter.sql);
-        m_search->AddXmlFilter(filter.xml);
+        search->addFilter(filter.sql);
+        search->AddXmlFilter(filter.xml);
     }
-    m_items = m_search->MaterialItems(m_cboMechLand->currentData().toInt());
+    m_details.setSearch(search, search->MaterialItems(m_cboMechLand->currentData().toInt()));
     if (const auto& builder = combinationResultBuilder()) {
-        builder->SetPropertyResult(m_items, true);
+        builder->SetPropertyResult(m_details.items(), true);
     }
     fillHits();
 }
 
 void uctlPropertySearch::fillHits() {
-    auto& hits = *m_grdMechTrefferliste;
-    const int count = m_items ? m_items->Count() : 0;
-    if (count == 0) {
+    if (!m_details.hasHits()) {
         emit DisplayStatusBarText(text(TextID::Suche_erfolglos));
         return;
     }
+    const PropertyHitList list(*m_details.items());
+    const auto& rows = list.rows();
+    auto& hits = *m_grdMechTrefferliste;
     m_busy = true;
-    hits.setRows(count);
-    // The order of each row, kept beside its cell: the sort compares it for every pair.
-    std::vector<std::int32_t> orders;
-    orders.reserve(static_cast<std::size_t>(count));
+    hits.setRows(static_cast<int>(rows.size()));
+    // Thousands of hits, already in their order, written as one change.
     hits.cells().fillCells([&] {
-        int position = 0;
-        for (const auto& item : *m_items) {
-            hits.setTextMatrix(position, HitDesignation, QString::fromStdString(item->Designation));
-            hits.setTextMatrix(position, HitMaterialNo, QString::fromStdString(item->MaterialNo));
-            hits.setTextMatrix(position, HitPosition, QString::number(position + 1));
-            hits.setTextMatrix(position, HitOrder, QString::number(item->Order));
-            hits.setTextMatrix(position, HitKey, QString::fromStdString(item->IdDesigCountry));
-            orders.push_back(item->Order);
-            ++position;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < PropertyHitList::Columns; ++c) {
+                hits.setTextMatrix(static_cast<int>(r), c,
+                                   QString::fromStdString(PropertyHitList::cell(
+                                       rows[r], static_cast<PropertyHitList::Column>(c))));
+            }
         }
     });
-    hits.setCompare([&orders](int a, int b) {
-        const auto x = orders[static_cast<std::size_t>(a)];
-        const auto y = orders[static_cast<std::size_t>(b)];
-        return x < y ? -1 : (x > y ? 1 : 0);
-    });
-    hits.Sort(controls::SortOrder::Custom);
-    // The orders name the rows as they stood before the sort.
-    hits.setCompare({});
     hits.setRow(0);
     m_busy = false;
-    emit DisplayStatusBarText(QString::number(count) + QLatin1Char(' ') +
+    emit DisplayStatusBarText(QString::number(rows.size()) + QLatin1Char(' ') +
                               text(TextID::Anzahl_Eigenschaften_Gefunden));
 }
 
 void uctlPropertySearch::ShowProperties() {
     const auto& hits = *m_grdMechTrefferliste;
-    if (m_busy || !hits.isEnabled() || hits.Rows() == 0 || !m_items || !m_search || hits.Row() < 0) {
+    if (m_busy || !hits.isEnabled() || hits.Rows() == 0 || !m_details.hasHits() || hits.Row() < 0) {
         return;
     }
     // The tables are read from the open database; after a logout there is none.
@@ -815,17 +820,13 @@ void uctlPropertySearch::ShowProperties() {
     m_grdResultDetails->setDialogLanguage(dialogLanguage());
     m_grdResultDetails->setErrorWindow(services().errorWindow);
     m_grdResultDetails->Init();
-    const std::string key = hits.TextMatrix(hits.Row(), HitKey).toStdString();
-    const auto item = m_items->Item(std::string_view(key));
-    if (!item) {
-        return;
-    }
     try {
-        const auto bags = m_search->PropertyBags(item->ID_Steel, item->IdCountry);
-        if (bags) {
-            for (const auto& bag : *bags) {
-                m_grdResultDetails->ShowProperties(*bag);
-            }
+        const auto bags = m_details.bagsOf(hits.TextMatrix(hits.Row(), PropertyHitList::Key).toStdString());
+        if (!bags) {
+            return;
+        }
+        for (const auto& bag : *bags) {
+            m_grdResultDetails->ShowProperties(*bag);
         }
         m_grdResultDetails->ShowScrollBar();
     } catch (const platform::CallError& e) {
@@ -835,10 +836,10 @@ void uctlPropertySearch::ShowProperties() {
 
 void uctlPropertySearch::openHit() {
     const auto& hits = *m_grdMechTrefferliste;
-    if (hits.Rows() == 0 || hits.Row() < 0 || !m_items) {
+    if (hits.Rows() == 0 || hits.Row() < 0) {
         return;
     }
-    const auto item = m_items->Item(hits.TextMatrix(hits.Row(), HitPosition).toInt());
+    const auto item = m_details.hitAt(hits.TextMatrix(hits.Row(), PropertyHitList::Position).toInt());
     if (!item) {
         return;
     }
@@ -860,19 +861,19 @@ void uctlPropertySearch::hitMouseMove() {
         emit HideToolTip();
         return;
     }
-    const QString number = hits.TextMatrix(hits.Row(), HitMaterialNo);
+    const QString number = hits.TextMatrix(hits.Row(), PropertyHitList::MaterialNo);
     const QString tip = text(TextID::Werkstoff_Nr) + QStringLiteral(": ") +
                         (number.isEmpty() ? QStringLiteral("-") : number) + QStringLiteral("\r\n") +
                         text(TextID::Kurzname) + QStringLiteral(": ") +
-                        hits.TextMatrix(hits.Row(), HitDesignation);
+                        hits.TextMatrix(hits.Row(), PropertyHitList::Designation);
     const int top = (m_fraMechErgebnis->y() + hits.y()) * Twips + hits.RowPos(hits.Row()) + 100;
     emit DisplayToolTip(tip, top);
 }
 
 void uctlPropertySearch::SelectDesignation(const QString& idDesignationCountry) {
     auto& hits = *m_grdMechTrefferliste;
-    const int row = hits.FindRow(idDesignationCountry, -1, HitKey, true);
-    if (row < 0 || hits.TextMatrix(row, HitKey) != idDesignationCountry) {
+    const int row = hits.FindRow(idDesignationCountry, -1, PropertyHitList::Key, true);
+    if (row < 0 || hits.TextMatrix(row, PropertyHitList::Key) != idDesignationCountry) {
         return;
     }
     hits.setTopRow(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PropertyHitDetails.h"
 #include "PropertySearchFilters.h"
 #include "common/TextID.h"
 #include "platform/Event.h"
@@ -20,9 +21,7 @@ class Grid;
 class NumEntry;
 } // namespace controls
 namespace orvik::objects {
-class MaterialItems;
 class PropertyMaskInit;
-class PropertySearch;
 class PropertySearchFields;
 } // namespace orvik::objects
 
@@ -70,8 +69,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum HitColumn { HitDesignation, HitMaterialNo, HitPosition, HitOrder, HitKey, HitColumns };
-
     [[nodiscard]] QString text(orvik::common::TextID id) const;
     void message(const QString& text, bool question = false);
     [[nodiscard]] bool ask(const QString& text);
@@ -126,10 +123,10 @@ private:
 
     std::shared_ptr<orvik::objects::PropertyMaskInit> m_mask;
     std::shared_ptr<orvik::objects::PropertySearchFields> m_fields;
-    std::shared_ptr<orvik::objects::PropertySearch> m_search;
+    /// The last search and its hits.
+    PropertyHitDetails m_details;
     /// The search's failures go to the error window with their own reason.
     platform::Subscription m_searchErrors;
-    std::shared_ptr<orvik::objects::MaterialItems> m_items;
     platform::Subscription m_countries;
     std::vector<CriterionRow> m_savedCriteria;
     int m_savedCountry = 0;

@@ -11,8 +11,13 @@
 #include "objects/List.h"
 #include "objects/ListItem.h"
 #include "objects/Material.h"
+#include "objects/MaterialItems.h"
 #include "objects/ProductShapes.h"
+#include "objects/PropertyBag.h"
 #include "objects/PropertyBags.h"
+#include "objects/PropertyMaskInit.h"
+#include "objects/PropertySearch.h"
+#include "objects/PropertySearchFields.h"
 #include "objects/StandardComparisons.h"
 #include "objects/Standards.h"
 #include "objects/Suppliers.h"
@@ -273,6 +278,59 @@ TEST_P(ObjectModel, FindsASteelAndReadsEveryPartOfIt) {
     app->CloseConnection();
     EXPECT_FALSE(app->LoggedIn());
     EXPECT_EQ(appErrors.count(), 0U);
+}
+
+// A property search as the search page builds it for one criterion (a property with a least value),
+// the SQL condition over the value rows and the XML condition over the matrices from the same search
+// fields: every hit the SQL finds has a table with the values that made it a hit, each at least the
+// least value. Matrices whose attributes do not hold what the search fields name leave the hit
+// without a table beside it.
+TEST_P(ObjectModel, EachPropertyHitHasTheValuesThatMadeItAHit) {
+    const TestProgram program(*m_files);
+    const auto app = Application::create();
+    app->OpenConnection();
+    ASSERT_TRUE(app->LoggedIn());
+    const auto mask = app->PropertyMaskInit();
+    const auto fields = mask->PropertySearchFields();
+    ASSERT_NE(fields, nullptr);
+    const auto& property = *fields->Item(Variant(1));
+    const auto& least = *fields->Item(Variant(2));
+    const auto properties = mask->GetSearchItems(property.ComboContent);
+    ASSERT_NE(properties, nullptr);
+    const std::string minimum = "300";
+    std::size_t searched = 0;
+    for (const auto& entry : *properties) {
+        const std::string id =
+            std::to_string(mask->GetSearchId(property.ComboContent, platform::CLng(entry.key)));
+        const auto search = app->PropertySearch();
+        ErrorLog errors(search->Error);
+        search->addFilter("(" + property.Fieldname + "=" + id + ") and (" + least.Fieldname +
+                          least.Comparison + minimum + ")");
+        search->AddXmlFilter("(" + property.Symbol + "=" + id + ") and (" + least.Symbol + least.Comparison +
+                             minimum + ")");
+        const auto hits = search->MaterialItems(0);
+        ASSERT_NE(hits, nullptr);
+        // A few hits of each property: every one is checked alike.
+        std::int32_t checked = 0;
+        for (const auto& hit : *hits) {
+            if (++checked > 5) {
+                break;
+            }
+            const auto bags = search->PropertyBags(hit->ID_Steel, hit->IdCountry);
+            ASSERT_NE(bags, nullptr);
+            std::int32_t values = 0;
+            for (const auto& bag : *bags) {
+                for (const auto& value : *bag->Properties) {
+                    EXPECT_GE(platform::CDbl(value->Value_min), std::stod(minimum)) << value->Name;
+                    ++values;
+                }
+            }
+            EXPECT_GT(values, 0) << entry.item << ": no values beside hit " << hit->Designation;
+        }
+        searched += hits->Count() > 0 ? 1 : 0;
+        EXPECT_EQ(errors.count(), 0U) << entry.item;
+    }
+    EXPECT_GT(searched, 0U) << "no property found a hit";
 }
 
 const Source sampleDatabases{

@@ -177,23 +177,39 @@ void SteelWriter::propertyMatrix(Id steel, Id kind, const Designation& materialN
         const double low = static_cast<double>(200 + 10 * m_random.below(80));
         const OptionalReal high = m_random.percent(60) ? OptionalReal(low + 150.0) : OptionalReal{};
         const double thickness = static_cast<double>(16 * (1 + v));
+        const OptionalReal lowThickness = v == 0 ? OptionalReal{} : OptionalReal(thickness / 2);
         const double temperature =
             m_random.percent(70) ? 20.0 : static_cast<double>(100 * (1 + m_random.below(6)));
-        m_propertyValue.row(
-            value, matrix, property, 100 + property, state, sid(state, 200), form, sid(form, 200), specimen,
-            sid(specimen, 200), classification, sid(classification, 200), duration,
-            duration ? OptionalId(300 + *duration) : OptionalId{}, cooling, sid(cooling, 200), low, high,
-            v == 0 ? OptionalReal{} : OptionalReal(thickness / 2), thickness, temperature, OptionalReal{},
-            OptionalReal{}, OptionalReal{}, OptionalReal{}, OptionalReal{}, temperature, OptionalReal{});
+        m_propertyValue.row(value, matrix, property, 100 + property, state, sid(state, 200), form,
+                            sid(form, 200), specimen, sid(specimen, 200), classification,
+                            sid(classification, 200), duration,
+                            duration ? OptionalId(300 + *duration) : OptionalId{}, cooling, sid(cooling, 200),
+                            low, high, lowThickness, thickness, temperature, OptionalReal{}, OptionalReal{},
+                            OptionalReal{}, OptionalReal{}, OptionalReal{}, temperature, OptionalReal{});
         if (m_random.percent(2)) {
             m_remark.row(value, 1 + m_random.below(remarkCount));
         }
+        // The values as the search compares them: the search ids and bounds of the value row, each
+        // attribute written also when empty, so that a condition on an open bound reads it as open.
+        const auto text = [](const OptionalId& id) {
+            return id ? std::to_string(*id) : std::string();
+        };
+        const auto number = [](const OptionalReal& bound) {
+            return bound ? decimal(*bound) : std::string();
+        };
+        const std::string search = " SE=\"" + std::to_string(100 + property) + "\" SZ=\"" +
+                                   text(sid(state, 200)) + "\" SF=\"" + text(sid(form, 200)) + "\" SP=\"" +
+                                   text(sid(specimen, 200)) + "\" SK=\"" + text(sid(classification, 200)) +
+                                   "\" SA=\"" + text(sid(cooling, 200)) + "\" SD=\"" +
+                                   text(duration ? OptionalId(300 + *duration) : OptionalId{}) + "\" STn=\"" +
+                                   decimal(temperature) + "\" STx=\"\"";
         for (std::size_t language = 0; language < xml.size(); ++language) {
             xml[language] += "<Wert E=\"" + std::to_string(property) + "\" NE=\"" + propertyWord[language] +
-                             " " + std::to_string(property) + "\" n=\"" + decimal(low) + "\"" +
-                             (high ? " x=\"" + decimal(*high) + "\"" : std::string()) + " U=\"MPa\" Ax=\"" +
-                             decimal(thickness) + "\" Tn=\"" + decimal(temperature) + "\"" +
-                             (v == 0 ? " FZ=\"1)\"" : "") + "/>";
+                             " " + std::to_string(property) + "\" ZTn=\"\" ZTx=\"\" An=\"" +
+                             number(lowThickness) + "\" Ax=\"" + decimal(thickness) + "\" n=\"" +
+                             decimal(low) + "\" x=\"" + number(high) + "\" U=\"MPa\" Tn=\"" +
+                             decimal(temperature) + "\" Tx=\"\" Dn=\"\" Dx=\"\"" +
+                             (v == 0 ? " FZ=\"1)\"" : "") + search + "/>";
         }
     }
     const std::array<const char*, 3> footnoteText{"Längsproben", "Éprouvettes longitudinales",

@@ -215,45 +215,46 @@ void VocabularyWriter::writePropertyVocabulary() {
 }
 
 void VocabularyWriter::writeSearchMask() {
+    // The layout the program's criteria grid expects: its fixed column per field, the editor of
+    // each kind numbered on its own, and the attributes of a matrix value that hold the same search
+    // ids and bounds as the value row, so that a hit's tables show the values that made it a hit.
     struct Column {
+        int column;
         const char* field;
         int width;
         bool combo;
         const char* content;
+        int editor;
         const char* symbol;
         const char* comparison;
     };
-    const std::array<Column, 18> columns{{
-        {"tabEigenschaftswerte.SID_Eigenschaft", 20, true, "Eigenschaft", "E", nullptr},
-        {"tabEigenschaftswerte.Eigenschaft_min", 8, false, nullptr, "n", ">="},
-        {"tabEigenschaftswerte.Eigenschaft_max", 8, false, nullptr, "x", "<="},
-        {"tabEigenschaftswerte.SID_Zustand", 12, true, "Zustand", "Z", nullptr},
-        {"tabEigenschaftswerte.ZuTemp_Min", 6, false, nullptr, "ZTn", ">="},
-        {"tabEigenschaftswerte.ZuTemp_Max", 6, false, nullptr, "ZTx", "<="},
-        {"tabEigenschaftswerte.SID_Form", 8, true, "Form", "F", nullptr},
-        {"tabEigenschaftswerte.Abmasse_min", 6, false, nullptr, "An", ">="},
-        {"tabEigenschaftswerte.Abmasse_max", 6, false, nullptr, "Ax", "<="},
-        {"tabEigenschaftswerte.SID_Probenlage", 8, true, "Probenlage", "P", nullptr},
-        {"tabEigenschaftswerte.Such_Temp_min", 6, false, nullptr, "Tn", ">="},
-        {"tabEigenschaftswerte.Such_Temp_max", 6, false, nullptr, "Tx", "<="},
-        {"tabEigenschaftswerte.Dauer_min", 6, false, nullptr, "Dn", ">="},
-        {"tabEigenschaftswerte.Dauer_max", 6, false, nullptr, "Dx", "<="},
-        {"tabEigenschaftswerte.SID_Dauer", 6, true, "Dauer", "D", nullptr},
-        {"tabEigenschaftswerte.SID_Abkuehlung", 6, true, "Abkuehlung", "A", nullptr},
-        {"tabEigenschaftswerte.SID_Klassifizierung", 6, true, "Klassifizierung", "K", nullptr},
-        {"tabEigenschaftswerte.ID_Eigenschaftswert", 0, false, nullptr, "Id", nullptr},
+    const std::array<Column, 17> columns{{
+        {1, "tabEigenschaftswerte.SId_Eigenschaft", 16, true, "Eigenschaft", 0, "@SE", "="},
+        {2, "tabEigenschaftswerte.Eigenschaft_min", 6, false, nullptr, 0, "@n", ">="},
+        {3, "tabEigenschaftswerte.Eigenschaft_max", 6, false, nullptr, 1, "@x", "<="},
+        {5, "tabEigenschaftswerte.Dauer_min", 0, false, nullptr, 8, "@Dn", ">="},
+        {6, "tabEigenschaftswerte.Dauer_max", 0, false, nullptr, 9, "@Dx", "<="},
+        {7, "tabEigenschaftswerte.SID_Dauer", 0, true, "Dauer", 1, "@SD", "="},
+        {8, "tabEigenschaftswerte.SID_Klassifizierung", 6, true, "Klassifizierung", 2, "@SK", "="},
+        {9, "tabEigenschaftswerte.Abmasse_min", 5, false, nullptr, 6, "@An", ">="},
+        {10, "tabEigenschaftswerte.Abmasse_max", 5, false, nullptr, 7, "@Ax", "<="},
+        {11, "tabEigenschaftswerte.SID_Form", 9, true, "Form", 3, "@SF", "="},
+        {12, "tabEigenschaftswerte.SID_Probenlage", 6, true, "Probenlage", 4, "@SP", "="},
+        {13, "tabEigenschaftswerte.Such_Temp_min", 5, false, nullptr, 2, "@STn", "<="},
+        {14, "tabEigenschaftswerte.Such_Temp_max", 5, false, nullptr, 3, "@STx", ">="},
+        {15, "tabEigenschaftswerte.SID_Abkuehlung", 6, true, "Abkuehlung", 5, "@SA", "="},
+        {16, "tabEigenschaftswerte.ZuTemp_Min", 5, false, nullptr, 4, "@ZTn", "<="},
+        {17, "tabEigenschaftswerte.ZuTemp_Max", 5, false, nullptr, 5, "@ZTx", ">="},
+        {18, "tabEigenschaftswerte.SID_Zustand", 9, true, "Zustand", 6, "@SZ", "="},
     }};
     PreparedInsert mask(
         m_db, "tabEigenschaftssuche",
         "Spalte, Feldname, Breite, Ausrichtung, Combo, Comboinhalt, ControlIndex, Negierbar, Symbol, "
         "Vergleich");
-    int spalte = 0;
     for (const Column& c : columns) {
-        ++spalte;
-        mask.row(spalte, c.field, c.width, c.combo ? 0 : 1, c.combo ? -1 : 0,
-                 c.content != nullptr ? OptionalText(c.content) : OptionalText{}, spalte - 1,
-                 c.combo ? -1 : 0, c.symbol,
-                 c.comparison != nullptr ? OptionalText(c.comparison) : OptionalText{});
+        mask.row(c.column, c.field, c.width, c.combo ? 1 : 7, c.combo ? -1 : 0,
+                 c.content != nullptr ? OptionalText(c.content) : OptionalText{}, c.editor, c.combo ? -1 : 0,
+                 c.symbol, c.comparison);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "AnalysisFile.h"
 #include "DisplayTestSupport.h"
 #include "Grid.h"
 #include "NumEntry.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <utility>
 
 using composition::CriteriaRow;
 using composition::uctlCompositionGrid;
@@ -227,6 +229,27 @@ private slots:
         emit list->activated(0);
         QCOMPARE(g->rows().count(), 1);
         QCOMPARE(g->rows().rows().front(), CriteriaRow{});
+    }
+
+    // Analysis limits typed with either separator are the numbers meant: "0.5" on a system that
+    // writes "0,5" stays a half, below a maximum of 1, and the row passes its check with no message.
+    void aLimitTypedWithTheOtherSeparatorIsTheNumberMeant() {
+        auto g = grid(false);
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        composition::Analysis analysis;
+        analysis.Rows = {{"Cr", "", "", "", "", "", "outside"}};
+        g->LoadRows(analysis);
+        for (const auto& [col, typed] : {std::pair{int{uctlCompositionGrid::ColMin}, QStringLiteral("0.5")},
+                                         std::pair{int{uctlCompositionGrid::ColMax}, QStringLiteral("1")}}) {
+            g->editCell(1, col);
+            auto* entry = qobject_cast<controls::NumEntry*>(focused());
+            QVERIFY(entry != nullptr);
+            QTest::keyClicks(entry, typed);
+            QTest::keyClick(entry, Qt::Key_Tab);
+        }
+        QCOMPARE(g->rows().rows().front().MinValue, std::string("0,5"));
+        QVERIFY(g->isValid());
+        QCOMPARE(m_program->messages.shown.size(), std::size_t{0});
     }
 };
 

@@ -650,6 +650,26 @@ private slots:
         QVERIFY(p->hits() == nullptr);
         QVERIFY(p->compositionGrid().isEnabled());
     }
+
+    // A refused search empties the list: the count of the search before no longer stands in the
+    // status bar, neither at once nor when the mouse passes over the panel.
+    void aRefusedSearchLeavesNoCountOfTheSearchBefore() {
+        auto p = panel(false);
+        selectEu(*p);
+        p->compositionGrid().LoadRows(analysisOf(
+            {{"Mo", "2", "2,5", "", "", "", "outside"}, {"Ni", "10", "13", "", "", "", "outside"}}));
+        p->Search();
+        QVERIFY(p->statusBarText().startsWith(QStringLiteral("4 ")));
+        p->compositionGrid().LoadRows(analysisOf({{"Cr", "3", "2", "", "", "", "outside"}}));
+        QSignalSpy status(p.get(), &uctlCompositionSearch::DisplayStatusBarText);
+        p->Search();
+        QCOMPARE(m_program->messages.shown.size(), std::size_t{1});
+        m_program->messages.shown.clear();
+        QCOMPARE(p->materialList().Count(), 0);
+        QCOMPARE(p->statusBarText(), QString());
+        QVERIFY(!status.isEmpty());
+        QCOMPARE(status.last().at(0).toString(), QString());
+    }
 };
 
 QTEST_MAIN(CompositionSearchTest)

@@ -69,8 +69,12 @@ private slots:
                                                    << "12";
             QTest::newRow(tag + "one separator only") << sep << false << "1" + sep + "2" + sep + "3"
                                                       << "1" + sep + "23";
-            QTest::newRow(tag + "the other separator refused") << sep << false << "12" + other + "5"
-                                                               << "125";
+            QTest::newRow(tag + "the other separator is a decimal separator too")
+                << sep << false << "12" + other + "5"
+                << "12" + sep + "5";
+            QTest::newRow(tag + "no second separator of the other kind")
+                << sep << false << "0" + sep + "5" + other + "5"
+                << "0" + sep + "55";
             QTest::newRow(tag + "three digits before the separator") << sep << false << "1234"
                                                                      << "123";
             QTest::newRow(tag + "two digits after it") << sep << false << "1" + sep + "234"
@@ -108,9 +112,9 @@ private slots:
         QTest::newRow("comma: good") << ","
                                      << "4,25"
                                      << "74,25";
-        QTest::newRow("comma: point refused") << ","
-                                              << "4.25"
-                                              << "7";
+        QTest::newRow("comma: point read as the separator") << ","
+                                                            << "4.25"
+                                                            << "74,25";
         QTest::newRow("comma: letters refused") << ","
                                                 << "12a"
                                                 << "7";
@@ -120,9 +124,12 @@ private slots:
         QTest::newRow("point: good") << "."
                                      << "4.25"
                                      << "74.25";
-        QTest::newRow("point: comma refused") << "."
-                                              << "4,25"
-                                              << "7";
+        QTest::newRow("point: comma read as the separator") << "."
+                                                            << "4,25"
+                                                            << "74.25";
+        QTest::newRow("point: two separators refused") << "."
+                                                       << "4,2.5"
+                                                       << "7";
         QTest::newRow("point: too many decimals refused") << "."
                                                           << "4.255"
                                                           << "7";
@@ -135,8 +142,57 @@ private slots:
         Fields f;
         QTest::keyClicks(f.entry, "7");
         QApplication::clipboard()->setText(pasted);
+        QSignalSpy refusals(f.entry, &NumEntry::Refused);
         f.entry->paste();
         QCOMPARE(f.entry->text(), shown);
+        // A refused paste gives the same sign as a refused key.
+        QCOMPARE(refusals.count(), shown == "7" ? 1 : 0);
+    }
+
+    // What the user typed and what the field shows, and how many keys it refused: each refused key
+    // beeps and flashes the field, so "0.5.5" cannot turn into 0.55 unseen.
+    void refusedKeysShowASign_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("point: comma as decimal separator") << "." << 2 << "0,5"
+                                                           << "0.5" << 0;
+        QTest::newRow("comma: point as decimal separator") << "," << 2 << "0.5"
+                                                           << "0,5" << 0;
+        QTest::newRow("point: second separator") << "." << 2 << "0.5.5"
+                                                 << "0.55" << 1;
+        QTest::newRow("comma: second separator of the other kind") << "," << 2 << "0,5.5"
+                                                                   << "0,55" << 1;
+        QTest::newRow("point: letter") << "." << 2 << "1x"
+                                       << "1" << 1;
+        QTest::newRow("point: separator in a whole-number field") << "." << 0 << "1,5"
+                                                                  << "15" << 1;
+        QTest::newRow("point: above the maximum") << "." << 2 << "5000"
+                                                  << "500" << 1;
+    }
+    void refusedKeysShowASign() {
+        QFETCH(QString, separator);
+        QFETCH(int, back);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, refused);
+        SeparatorScope scope(separator);
+        Fields f;
+        f.entry->setBackNumbers(back);
+        f.entry->setBackColor(QColor(255, 255, 192));
+        QSignalSpy refusals(f.entry, &NumEntry::Refused);
+        QTest::keyClicks(f.entry, typed);
+        QCOMPARE(f.entry->text(), shown);
+        QCOMPARE(refusals.count(), refused);
+        QCOMPARE(f.entry->flashing(), refused > 0);
+        const QColor painted = f.entry->palette().color(QPalette::Base);
+        QCOMPARE(painted == QColor(255, 255, 192), refused == 0);
+        // The flash ends in the owner's colour.
+        QTRY_VERIFY(!f.entry->flashing());
+        QCOMPARE(f.entry->palette().color(QPalette::Base), QColor(255, 255, 192));
+        QCOMPARE(f.entry->BackColor(), QColor(255, 255, 192));
     }
 
     void valueRoundTrip_data() {
@@ -170,6 +226,8 @@ private slots:
         f.entry->setEntryText("12,5");
         QCOMPARE(f.entry->text(), QString("12,5"));
         f.entry->setEntryText("12.5");
+        QCOMPARE(f.entry->text(), QString("12,5")); // either separator reads as the decimal one
+        f.entry->setEntryText("1.2,5");
         QCOMPARE(f.entry->text(), QString());
         f.entry->setEntryText("77");
         f.entry->setEntryText("");

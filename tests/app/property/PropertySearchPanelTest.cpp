@@ -442,6 +442,46 @@ void PropertySearchPanelTest::everyCaptionFitsInEveryLanguage() {
     QVERIFY(!f.criteria().TextMatrix(row, 8).isEmpty());
 }
 
+void PropertySearchPanelTest::aChosenPropertyLeavesRoomForItsNumbersAndOpensTheNextRow_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("property");
+    // The page at the main window's first size and wider, with the longest property name and a short
+    // one.
+    for (const int width : {870, 1100}) {
+        for (const int property : {4, 1}) {
+            QTest::addRow("%d pixels, property %d", width, property) << width << property;
+        }
+    }
+}
+
+// As a newcomer goes about it, before any search: a property, its minimum, then a second criterion
+// in the row that the first choice opened. Every number typed reads whole.
+void PropertySearchPanelTest::aChosenPropertyLeavesRoomForItsNumbersAndOpensTheNextRow() {
+    QFETCH(int, width);
+    QFETCH(int, property);
+    PanelFixture f;
+    f.panel->resize(width, 650);
+    QCOMPARE(f.criteria().Rows(), 3);
+    QVERIFY(f.choose(2, 1, property));
+    QCOMPARE(f.criteria().Rows(), 4);
+    QVERIFY(f.type(2, 2, QStringLiteral("500")));
+    QVERIFY(f.type(2, 3, QStringLiteral("1250,5")));
+    QVERIFY2(apptest::cutCells(f.criteria()).isEmpty(), qPrintable(apptest::cutCells(f.criteria())));
+    const int second = property == 1 ? 2 : 1;
+    QVERIFY(f.choose(3, 1, second));
+    QCOMPARE(f.criteria().Rows(), 5);
+    QVERIFY(f.type(3, 2, QStringLiteral("300")));
+    // A choice in a row above the last opens no further row.
+    QVERIFY(f.choose(2, 1, 3));
+    QCOMPARE(f.criteria().Rows(), 5);
+    QVERIFY2(apptest::cutCells(f.criteria()).isEmpty(), qPrintable(apptest::cutCells(f.criteria())));
+    savePicture(*f.panel, QStringLiteral("property-search-newcomer-%1-%2.png").arg(width).arg(property));
+    // Both criteria are searched: the opened row was no hindrance.
+    f.panel->Search();
+    QCOMPARE(f.program.messages.texts(), QStringList());
+    QCOMPARE(f.criteria().TextMatrix(3, 1).isEmpty(), false);
+}
+
 void PropertySearchPanelTest::clearingTheListAsksAboutTheCriteriaOfThisPage() {
     PanelFixture f;
     QVERIFY(f.choose(2, 1, 1));

@@ -65,6 +65,8 @@ private slots:
     void theHitsTablesFollowALanguageSwitch();
     void clearingTheListAsksAboutTheCriteriaOfThisPage();
     void everyCaptionFitsInEveryLanguage();
+    void aChosenPropertyLeavesRoomForItsNumbersAndOpensTheNextRow_data();
+    void aChosenPropertyLeavesRoomForItsNumbersAndOpensTheNextRow();
 
 private:
     static void enterAndRemove(PanelFixture& f, int row);
