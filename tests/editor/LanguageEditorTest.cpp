@@ -392,6 +392,10 @@ private slots:
         QFile made(page);
         QVERIFY(made.open(QIODevice::WriteOnly));
         made.close();
+        const QString spaced = bin.filePath(u"Hilfe Seite #2.html"_qs);
+        QFile spacedFile(spaced);
+        QVERIFY(spacedFile.open(QIODevice::WriteOnly));
+        spacedFile.close();
         const QString given = bin.filePath(u"given.txt"_qs);
         struct Case {
             const char* what;
@@ -403,11 +407,13 @@ private slots:
             bool run; // whether the opener was asked at all
         };
         const Case cases[] = {
-            {"no browser", "echo 'xdg-open: no method available' >&2; exit 3", page, 0, u"Fehlernummer: 3"_qs,
-             u"xdg-open: no method available\n\n"_qs + page, true},
+            {"no browser",
+             "echo 'xdg-open: 882: firefox: not found' >&2; echo 'xdg-open: no method available' >&2; exit 3",
+             page, 0, u"Fehlernummer: 3"_qs, u"xdg-open: no method available\n\n"_qs + page, true},
             {"fails without a word", "exit 4", u"https://www.example.org/graukant"_qs, 0,
              u"Fehlernummer: 4"_qs, u"Öffnen fehlgeschlagen.\n\nhttps://www.example.org/graukant"_qs, true},
             {"opened", "exit 0", page, 33, {}, {}, true},
+            {"a name with blanks and a hash", "exit 0", spaced, 33, {}, {}, true},
             {"a page that is not there", "exit 0", bin.filePath(u"fehlt.html"_qs), 0, u"Fehlernummer: 53"_qs,
              u"Datei nicht gefunden.\n\n"_qs + bin.filePath(u"fehlt.html"_qs), false},
         };

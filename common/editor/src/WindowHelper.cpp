@@ -112,7 +112,7 @@ bool WindowHelper::openWithDesktop(const QString& address) {
     // fail at once, and only its exit status tells.
     auto process = std::make_unique<QProcess>();
     process->setProgram(opener);
-    process->setArguments({url.toString()});
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
     process->setStandardOutputFile(QProcess::nullDevice());
     process->start();
     if (!process->waitForStarted()) {
@@ -130,8 +130,11 @@ bool WindowHelper::openWithDesktop(const QString& address) {
     if (status == 0) {
         return true;
     }
-    const QString said = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-    throw platform::CallError(status, "Shell", (said.isEmpty() ? openerFailure(status) : said).toStdString());
+    // Its last line says what failed; the lines before it name the programs it tried.
+    const QStringList said =
+        QString::fromLocal8Bit(process->readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    const QString last = said.isEmpty() ? QString() : said.last().trimmed();
+    throw platform::CallError(status, "Shell", (last.isEmpty() ? openerFailure(status) : last).toStdString());
 }
 
 void WindowHelper::SetDropWidth(QWidget* /*parent*/, std::int32_t lNew_DropWidth, QComboBox* combo) {

@@ -159,6 +159,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), 10000);
+            QTest::qWait(500); // whatever the splash left to do later has run
             openAfterTheSplash = box->isVisible();
             QTest::keyClick(box, Qt::Key_Return);
         });
