@@ -102,7 +102,7 @@ QString openerFailure(int status) {
 bool WindowHelper::openWithDesktop(const QString& address) {
     const QUrl url = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        throw platform::CallError(platform::err::FileNotFound, "Shell", "Datei nicht gefunden.");
+        throw platform::CallError(platform::err::FileNotFound, "Shell", openerFailure(2).toStdString());
     }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
