@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace controls {
 
@@ -114,17 +115,51 @@ bool ListBar::addItem(int group, const QString& key, const QString& text, const 
     entry->setIcon(g.iconSize == IconSize::Large ? largeIcon : smallIcon);
     entry->setTextAlignment(g.iconSize == IconSize::Large ? Qt::AlignHCenter
                                                           : Qt::AlignLeft | Qt::AlignVCenter);
+    applyMarks(g);
     return true;
 }
 
 void ListBar::removeItem(const QString& key) {
-    delete item(key); // a QListWidgetItem leaves its list when deleted
+    const auto place = findItem(key);
+    if (!place) {
+        return;
+    }
+    // A QListWidgetItem leaves its list when deleted; the list then makes a neighbour current.
+    delete item(place->group, place->item);
+    applyMarks(m_groups[static_cast<std::size_t>(place->group - 1)]);
 }
 
 void ListBar::clearItems(int group) {
     if (validGroup(group)) {
         m_groups[static_cast<std::size_t>(group - 1)].list->clear();
     }
+}
+
+void ListBar::markItems(const std::vector<QString>& keys) {
+    m_marked = keys;
+    for (const Group& group : m_groups) {
+        applyMarks(group);
+    }
+}
+
+QString ListBar::markedItem(int group) const {
+    if (!validGroup(group)) {
+        return {};
+    }
+    const QList<QListWidgetItem*> marked =
+        m_groups[static_cast<std::size_t>(group - 1)].list->selectedItems();
+    return marked.isEmpty() ? QString() : marked.first()->data(KeyRole).toString();
+}
+
+void ListBar::applyMarks(const Group& group) const {
+    for (int i = 0; i < group.list->count(); ++i) {
+        QListWidgetItem* entry = group.list->item(i);
+        if (std::find(m_marked.begin(), m_marked.end(), entry->data(KeyRole).toString()) != m_marked.end()) {
+            group.list->setCurrentItem(entry);
+            return;
+        }
+    }
+    group.list->selectionModel()->clear();
 }
 
 std::optional<ListBar::ItemPlace> ListBar::findItem(const QString& key) const {

@@ -73,6 +73,12 @@ public:
     [[nodiscard]] int itemPosition(const QString& key) const;
     /// Runs the same notification as a click of the user on the item.
     void clickItem(const QString& key);
+    /// Marks the items with these keys (the page the user is on and its twin), in each group the first
+    /// of them it holds, and unmarks every other item. The marks stay with the keys while items come
+    /// and go: a marked item that is removed passes its mark to no other.
+    void markItems(const std::vector<QString>& keys);
+    /// The key of the group's marked item; empty when the group marks none.
+    [[nodiscard]] QString markedItem(int group) const;
 
     // What the text service sets: group and item captions.
     [[nodiscard]] int captionGroupCount() const override { return groupCount(); }
@@ -108,8 +114,11 @@ private:
     void showGroup(int group);
     void applyIconSize(Group& group);
     void userOpened(int group);
+    /// Marks the group's item whose key is named, or none.
+    void applyMarks(const Group& group) const;
 
     std::vector<Group> m_groups;
+    std::vector<QString> m_marked;
     QVBoxLayout* m_layout = nullptr; // owned by this widget
     int m_current = 0;
 };

@@ -9,14 +9,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <stdexcept>
 
 using namespace orvik::common::editor;
@@ -103,6 +107,29 @@ private slots:
         }
         QVERIFY(!editor->grid().currentIndex().isValid());
         QVERIFY(messages.shown.empty());
+    }
+
+    // Both text columns are half the grid less 180 twips (12 pixels) from the moment the window opens,
+    // and again whenever it changes its size.
+    void textColumnsTakeHalfTheGridEachWhenTheWindowOpens() {
+        const auto editor = openEditor();
+        const auto halves = [&editor] {
+            const QTableView& grid = editor->grid();
+            const int half = grid.width() / 2 - 12;
+            return grid.columnWidth(0) == half && grid.columnWidth(1) == half;
+        };
+        bool atOpening = false;
+        int opened = 0;
+        QTimer::singleShot(0, editor.get(), [&] {
+            atOpening = halves();
+            opened = editor->grid().columnWidth(0);
+            editor->reject();
+        });
+        editor->exec();
+        QVERIFY2(atOpening, qPrintable(QString::number(opened)));
+        editor->resize(editor->width() + 200, editor->height());
+        QTRY_VERIFY(halves());
+        QVERIFY(editor->grid().columnWidth(0) > 200);
     }
 
     void openingFailureShowsTheErrorAndKeepsWhatWasFilled() {
@@ -329,7 +356,8 @@ private slots:
         };
         const Case cases[] = {
             {"opened", [](const QString&) { return true; }, 33, nullptr, nullptr},
-            {"not opened", [](const QString&) { return false; }, 2, nullptr, nullptr},
+            {"not opened", [](const QString&) { return false; }, 0, "Fehlernummer: 31",
+             "Kein Programm zum Öffnen gefunden."},
             {"failed with a number",
              [](const QString&) -> bool {
                  throw platform::CallError(platform::err::FileNotFound, "Shell", "File not found");
@@ -349,8 +377,71 @@ private slots:
             }
             QVERIFY2(messages.shown.size() == 1, c.what);
             QCOMPARE(messages.shown[0].title, QString(c.title));
-            QCOMPARE(messages.shown[0].text, QString(c.text));
+            // What failed, and which file: the user may open it himself.
+            QCOMPARE(messages.shown[0].text, QString(c.text) + u"\n\n/opt/gk/Hilfe/index.html"_qs);
             QCOMPARE(messages.shown[0].icon, platform::qt::MessageBoxes::Icon::Information);
+        }
+    }
+
+    // The desktop's own opener, as a desktop without a browser runs it: its exit status and what it
+    // said reach the user; the address it was given is the one asked for.
+    void startHtmlTellsWhatTheDesktopsOpenerSaid() {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString page = bin.filePath(u"Hilfe.html"_qs);
+        QFile made(page);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.close();
+        const QString spaced = bin.filePath(u"Hilfe Seite #2.html"_qs);
+        QFile spacedFile(spaced);
+        QVERIFY(spacedFile.open(QIODevice::WriteOnly));
+        spacedFile.close();
+        const QString given = bin.filePath(u"given.txt"_qs);
+        struct Case {
+            const char* what;
+            const char* script; // the opener's body; $1 is the address
+            QString address;
+            int result;
+            QString title;
+            QString text;
+            bool run; // whether the opener was asked at all
+        };
+        const Case cases[] = {
+            {"no browser",
+             "echo 'xdg-open: 882: firefox: not found' >&2; echo 'xdg-open: no method available' >&2; exit 3",
+             page, 0, u"Fehlernummer: 3"_qs, u"xdg-open: no method available\n\n"_qs + page, true},
+            {"fails without a word", "exit 4", u"https://www.example.org/graukant"_qs, 0,
+             u"Fehlernummer: 4"_qs, u"Öffnen fehlgeschlagen.\n\nhttps://www.example.org/graukant"_qs, true},
+            {"opened", "exit 0", page, 33, {}, {}, true},
+            {"a name with blanks and a hash", "exit 0", spaced, 33, {}, {}, true},
+            {"a page that is not there", "exit 0", bin.filePath(u"fehlt.html"_qs), 0, u"Fehlernummer: 53"_qs,
+             u"Datei nicht gefunden.\n\n"_qs + bin.filePath(u"fehlt.html"_qs), false},
+        };
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        for (const Case& c : cases) {
+            QFile::remove(given);
+            QFile script(bin.filePath(u"xdg-open"_qs));
+            QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            script.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(given) + "'\n" + c.script +
+                         "\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            messages = FakeMessageBoxes{};
+            QVERIFY2(WindowHelper::StartHTML(c.address, messages) == c.result, c.what);
+            if (c.title.isEmpty()) {
+                QVERIFY2(messages.shown.empty(), c.what);
+            } else {
+                QVERIFY2(messages.shown.size() == 1, c.what);
+                QCOMPARE(messages.shown[0].title, c.title);
+                QCOMPARE(messages.shown[0].text, c.text);
+            }
+            QFile seen(given);
+            QCOMPARE(seen.open(QIODevice::ReadOnly), c.run);
+            if (c.run) {
+                QCOMPARE(QUrl(QString::fromUtf8(seen.readAll())), QUrl::fromUserInput(c.address));
+            }
         }
     }
 

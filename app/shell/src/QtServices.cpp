@@ -3,10 +3,10 @@
 #include "BusyCursor.h"
 #include "FileListTexts.h"
 #include "common/cls_Language.h"
+#include "common/editor/WindowHelper.h"
 #include "frmError.h"
 #include "shell/contract/Captions.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -43,14 +43,8 @@ QString QtFileDialogs::chosen(QFileDialog& dialog) {
                : QString();
 }
 
-DesktopHelp::DesktopHelp(HelpFile helpFile, Open open)
-    : m_helpFile(std::move(helpFile)), m_open(std::move(open)) {
-    if (!m_open) {
-        m_open = [](const QUrl& url) {
-            return QDesktopServices::openUrl(url);
-        };
-    }
-}
+DesktopHelp::DesktopHelp(HelpFile helpFile, MessageBoxes& messages, Open open)
+    : m_helpFile(std::move(helpFile)), m_messages(messages), m_open(std::move(open)) {}
 
 QUrl DesktopHelp::address(const QString& helpFile, int contextId) {
     QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
@@ -60,7 +54,8 @@ QUrl DesktopHelp::address(const QString& helpFile, int contextId) {
 
 void DesktopHelp::showHelp(int contextId) {
     if (m_helpFile) {
-        m_open(address(m_helpFile(), contextId));
+        orvik::common::editor::WindowHelper::StartHTML(address(m_helpFile(), contextId).toString(),
+                                                       m_messages, m_open);
     }
 }
 

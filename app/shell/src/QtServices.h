@@ -33,19 +33,21 @@ private:
 
 /// The help pages of the current language in the desktop's browser, at the section of the context
 /// number. `helpFile` gives the page at each call (it follows the language); `open` opens an address (by
-/// default the desktop's handler; a test records it).
+/// default the desktop's opener; a test records it). A page that cannot be opened is told in a message
+/// box that names its file.
 class DesktopHelp final : public contract::HelpViewer {
 public:
     using HelpFile = std::function<QString()>;
-    using Open = std::function<bool(const QUrl&)>;
+    using Open = std::function<bool(const QString& address)>;
 
-    explicit DesktopHelp(HelpFile helpFile, Open open = {});
+    DesktopHelp(HelpFile helpFile, MessageBoxes& messages, Open open = {});
     void showHelp(int contextId) override;
     /// The address of a context: the page with the number as its anchor; the contents for 0.
     [[nodiscard]] static QUrl address(const QString& helpFile, int contextId);
 
 private:
     HelpFile m_helpFile;
+    MessageBoxes& m_messages;
     Open m_open;
 };
 

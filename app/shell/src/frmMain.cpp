@@ -500,6 +500,10 @@ void frmMain::Load() {
     ShowConnectionState();
     step();
     m_favorites.LoadFavorites(*m_listBar);
+    if (m_favorites.IsFavorite(1)) {
+        // At start the favourites are the open group whenever they hold the selection page.
+        m_listBar->setCurrentGroup(m_listBar->groupByKey(QLatin1String(FavoritesGroupKey)));
+    }
     step();
     ApplySymbolSize();
     step();
@@ -653,6 +657,7 @@ void frmMain::ResetMaterialDisplay() {
     m_uctlSupplier->Clear();
     m_uctlPropertySearch->Clear();
     m_displayInfo->Clear();
+    MarkCurrentPage();
 }
 
 void frmMain::ApplySymbolSize() {

@@ -164,6 +164,8 @@ private:
     void RefreshPageState();
     void EnableByPage();
     void ShowPanelsOfPage();
+    /// The list bar marks the current page's item and its favourite twin, and nothing else.
+    void MarkCurrentPage();
     void GroupChange(int newGroup, int previousGroup);
     void CompositionTabClick();
     void ReactivateRememberedMaterial();
@@ -173,6 +175,8 @@ private:
     void LoadSelectionLists(bool leaveSelectionAlone);
     /// The combined results and the material list, which belong to the connection that made them.
     void ForgetResults();
+    /// No steel is current any more on any page; the settings keep the remembered one.
+    void ForgetMaterial();
     void menuPage(const QString& groupKey, const QString& itemKey);
     void LoadAnalysis();
     void SaveAnalysis();

@@ -127,6 +127,9 @@ void frmMain::Disconnect() {
     const BusyCursor busy;
     m_application->CloseConnection();
     ForgetResults();
+    // The steel came from the closed connection: no page may go on showing it. A later login brings the
+    // remembered one back when the settings say so.
+    ForgetMaterial();
     ConnectionRefresh();
 }
 
@@ -142,6 +145,10 @@ void frmMain::NewSearch() {
     settings.IdDesignationCountry("");
     settings.Designation("");
     settings.DesignationType("");
+    ForgetMaterial();
+}
+
+void frmMain::ForgetMaterial() {
     m_materialErrors.reset();
     m_material.reset();
     ResetShownFlags();

@@ -159,6 +159,14 @@ void frmMain::RefreshPageState() {
         m_uctlSupplier->ShowSupplierInfo();
     }
     HideToolTip();
+    MarkCurrentPage();
+}
+
+void frmMain::MarkCurrentPage() {
+    const Page* page = pageOfNumber(m_page);
+    m_listBar->markItems(
+        page != nullptr ? std::vector<QString>{QLatin1String(page->itemKey), QLatin1String(page->favoriteKey)}
+                        : std::vector<QString>{});
 }
 
 void frmMain::EnableByPage() {

@@ -28,13 +28,15 @@ int main(int argc, char* argv[]) {
     shell::QtFileDialogs fileDialogs;
     const shell::ProgramFiles files(programFolder);
     std::unique_ptr<shell::frmMain> window;
-    shell::DesktopHelp help([files, &window] {
-        const auto language =
-            window && window->languageClass() != nullptr
-                ? window->languageClass()->Language()
-                : static_cast<std::int32_t>(orvik::common::ProgrammSettings().CurrentLanguage());
-        return QString::fromStdString(files.HelpFile(language).string());
-    });
+    shell::DesktopHelp help(
+        [files, &window] {
+            const auto language =
+                window && window->languageClass() != nullptr
+                    ? window->languageClass()->Language()
+                    : static_cast<std::int32_t>(orvik::common::ProgrammSettings().CurrentLanguage());
+            return QString::fromStdString(files.HelpFile(language).string());
+        },
+        messageBoxes);
     shell::QtErrorWindow errorWindow(
         [&window] { return window ? window->languageClass() : nullptr; }, &fileDialogs, &messageBoxes,
         [&window]() -> std::pair<QString, QString> {

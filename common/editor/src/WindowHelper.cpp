@@ -6,15 +6,21 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace orvik::common::editor {
 
@@ -71,7 +77,65 @@ private:
     int m_total = 0;
 };
 
+/// The address as the user knows it: a local file by its path, anything else as written.
+QString shownAddress(const QString& address) {
+    const QUrl url = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : address;
+}
+
+/// What the desktop's opener says by its exit status when it writes nothing itself.
+QString openerFailure(int status) {
+    switch (status) {
+    case 1:
+        return QStringLiteral("Fehler in der Befehlszeile.");
+    case 2:
+        return QStringLiteral("Datei nicht gefunden.");
+    case 3:
+        return QStringLiteral("Kein Programm zum Öffnen gefunden.");
+    default:
+        return QStringLiteral("Öffnen fehlgeschlagen.");
+    }
+}
+
 } // namespace
+
+bool WindowHelper::openWithDesktop(const QString& address) {
+    const QUrl url = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        throw platform::CallError(platform::err::FileNotFound, "Shell", openerFailure(2).toStdString());
+    }
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        return QDesktopServices::openUrl(url);
+    }
+    // Qt starts the opener detached and counts that as success; a desktop without a browser makes it
+    // fail at once, and only its exit status tells.
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted()) {
+        throw platform::CallError(platform::err::InvalidProcedureCall, "Shell",
+                                  process->errorString().toStdString());
+    }
+    if (!process->waitForFinished(static_cast<int>(OpenerAnswersWithin.count()))) {
+        // Still running: it waits on the program it started. Left to end in its own time.
+        QProcess* running = process.release();
+        running->setParent(QCoreApplication::instance());
+        QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+        return true;
+    }
+    const int status = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : 4;
+    if (status == 0) {
+        return true;
+    }
+    // Its last line says what failed; the lines before it name the programs it tried.
+    const QStringList said =
+        QString::fromLocal8Bit(process->readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    const QString last = said.isEmpty() ? QString() : said.last().trimmed();
+    throw platform::CallError(status, "Shell", (last.isEmpty() ? openerFailure(status) : last).toStdString());
+}
 
 void WindowHelper::SetDropWidth(QWidget* /*parent*/, std::int32_t lNew_DropWidth, QComboBox* combo) {
     if (combo == nullptr || combo->view() == nullptr) {
@@ -98,16 +162,18 @@ void WindowHelper::ShowInfo(QWidget* owner, const QString& sApp, const QString& 
 }
 
 int WindowHelper::StartHTML(const QString& sSide, platform::qt::MessageBoxes& messages, const Opener& open) {
-    const auto fail = [&messages](const QString& text, std::int32_t number) {
-        messages.show(nullptr, text, QStringLiteral("Fehlernummer: ") + QString::number(number),
+    // The text names what was to be opened: the user may open it himself.
+    const auto fail = [&messages, &sSide](const QString& text, std::int32_t number) {
+        messages.show(nullptr, text + QStringLiteral("\n\n") + shownAddress(sSide),
+                      QStringLiteral("Fehlernummer: ") + QString::number(number),
                       platform::qt::MessageBoxes::Icon::Information, platform::qt::MessageBoxes::Buttons::Ok);
         return 0;
     };
     try {
-        const QUrl url = QUrl::fromUserInput(sSide, QString(), QUrl::AssumeLocalFile);
-        const bool opened = open ? open(sSide) : QDesktopServices::openUrl(url);
-        // The shell's codes: above 32 is success, 2 is "file not found".
-        return opened ? 33 : 2;
+        if (open ? open(sSide) : openWithDesktop(sSide)) {
+            return 33; // the shell's codes: above 32 is success
+        }
+        return fail(openerFailure(3), NoProgram);
     } catch (const platform::CallError& e) {
         return fail(QString::fromStdString(e.description()), e.number());
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "platform/CallError.h"
 #include "platform/qt/MessageBoxes.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -62,6 +63,7 @@ frmLanguageSetting::frmLanguageSetting(LanguageEditorData& texts, platform::qt::
     m_flx->setSelectionMode(QAbstractItemView::SingleSelection);
     m_flx->verticalHeader()->hide();
     m_flx->setWordWrap(false);
+    m_flx->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_flx);
@@ -163,15 +165,18 @@ bool frmLanguageSetting::save() {
 }
 
 void frmLanguageSetting::layOutColumns() {
-    // Each visible column is half the grid less 180 twips (12 pixels).
-    const int half = std::max(40, (m_flx->viewport()->width() - 12) / 2);
+    // Each visible column is half the grid less 180 twips (12 pixels), which leaves room for the
+    // vertical scroll bar.
+    const int half = std::max(40, m_flx->width() / 2 - 12);
     m_flx->setColumnWidth(LanguageEditorModel::Shown, half);
     m_flx->setColumnWidth(LanguageEditorModel::SelfDefine, half);
 }
 
-void frmLanguageSetting::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    layOutColumns();
+bool frmLanguageSetting::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_flx && event->type() == QEvent::Resize) {
+        layOutColumns();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmLanguageSetting::closeData() noexcept {

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QWidget>
+#include <QWindow>
 
 namespace platform::qt {
 
@@ -70,11 +72,26 @@ MessageBoxes::Answer answerOf(int button) {
     }
 }
 
+/// Shows the box over the window of `parent` and keeps it above that window, without making the box a
+/// child of it: the box belongs to the caller alone, so a window that deletes its children while the box
+/// is open (a splash closing itself on a timer) cannot take the box with it.
+void placeOver(QMessageBox& box, QWidget* parent) {
+    QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    if (window == nullptr || window->windowHandle() == nullptr) {
+        return;
+    }
+    (void)box.winId(); // the box's own window, so that it can name the one it belongs to
+    if (QWindow* handle = box.windowHandle()) {
+        handle->setTransientParent(window->windowHandle());
+    }
+}
+
 } // namespace
 
 void MessageBoxes::about(QWidget* parent, const QString& application, const QString& text,
                          const QIcon& icon) {
-    QMessageBox box(QMessageBox::NoIcon, application, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, application, text, QMessageBox::Ok);
+    placeOver(box, parent);
     constexpr int IconSize = 32;
     box.setIconPixmap(icon.pixmap(IconSize));
     box.exec();
@@ -82,7 +99,8 @@ void MessageBoxes::about(QWidget* parent, const QString& application, const QStr
 
 MessageBoxes::Answer QtMessageBoxes::show(QWidget* parent, const QString& text, const QString& title,
                                           Icon icon, Buttons buttons, std::optional<Answer> defaultAnswer) {
-    QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons), parent);
+    QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons));
+    placeOver(box, parent);
     if (defaultAnswer) {
         box.setDefaultButton(qtButton(*defaultAnswer));
     }

@@ -128,6 +128,44 @@ private slots:
         QCOMPARE(clicks.at(2).at(0).toString(), QString("SUCHEN_ANALYSE"));
     }
 
+    // The window names the page the user is on; in each group its item (or the twin) is marked and
+    // nothing else, also while favourites come and go.
+    void marksFollowTheKeysTheWindowNames() {
+        PageBar p;
+        ListBar& bar = *p.bar;
+        bar.addItem(3, "FAV_AUSWAHL", "Auswahl", {}, {});
+        bar.addItem(3, "FAV_ANALYSE", "chemische Analyse", {}, {});
+        bar.addItem(3, "FAV_LIEFERFIRMEN", "Lieferfirmen", {}, {});
+        const auto marks = [&bar] {
+            return QStringList{bar.markedItem(1), bar.markedItem(2), bar.markedItem(3)};
+        };
+        QCOMPARE(marks(), (QStringList{"", "", ""}));
+        bar.markItems({"CHEM_ANALYSE", "FAV_ANALYSE"});
+        QCOMPARE(marks(), (QStringList{"", "CHEM_ANALYSE", "FAV_ANALYSE"}));
+        // The user's click marks where he clicked, until the window names its page again.
+        auto* favourites = bar.findChildren<QListWidget*>().at(2);
+        bar.setCurrentGroup(3);
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QTest::mouseClick(favourites->viewport(), Qt::LeftButton, {},
+                          favourites->visualItemRect(favourites->item(0)).center());
+        QCOMPARE(bar.markedItem(3), QString("FAV_AUSWAHL"));
+        bar.markItems({"CHEM_ANALYSE", "FAV_ANALYSE"});
+        QCOMPARE(marks(), (QStringList{"", "CHEM_ANALYSE", "FAV_ANALYSE"}));
+        // The shown page leaves the favourites: no other page takes its mark.
+        bar.removeItem("FAV_ANALYSE");
+        QCOMPARE(marks(), (QStringList{"", "CHEM_ANALYSE", ""}));
+        // It comes back, and so does its mark; a reload of the group keeps it too.
+        bar.addItem(3, "FAV_ANALYSE", "chemische Analyse", {}, {});
+        QCOMPARE(bar.markedItem(3), QString("FAV_ANALYSE"));
+        bar.clearItems(3);
+        QCOMPARE(bar.markedItem(3), QString());
+        bar.addItem(3, "FAV_LIEFERFIRMEN", "Lieferfirmen", {}, {});
+        bar.addItem(3, "FAV_ANALYSE", "chemische Analyse", {}, {});
+        QCOMPARE(bar.markedItem(3), QString("FAV_ANALYSE"));
+        bar.markItems({});
+        QCOMPARE(marks(), (QStringList{"", "", ""}));
+    }
+
     void iconSizePerGroup() {
         PageBar p;
         ListBar& bar = *p.bar;

@@ -3,7 +3,9 @@
 #include "ShellFakes.h"
 #include "common/ProgrammSettings.h"
 #include "frmError.h"
+#include "platform/CallError.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -137,14 +139,50 @@ private slots:
         const QUrl url = shell::DesktopHelp::address(u"/opt/gk/velmo2007_english.html"_qs, 24);
         QCOMPARE(url.toString(), u"file:///opt/gk/velmo2007_english.html#24"_qs);
         std::vector<QUrl> opened;
-        shell::DesktopHelp help([] { return u"/opt/gk/velmo2007_german.html"_qs; },
-                                [&opened](const QUrl& address) {
-                                    opened.push_back(address);
+        shelltest::FakeMessageBoxes messages;
+        shell::DesktopHelp help([] { return u"/opt/gk/velmo2007_german.html"_qs; }, messages,
+                                [&opened](const QString& address) {
+                                    opened.emplace_back(address);
                                     return true;
                                 });
         help.showHelp(0);
         QCOMPARE(opened.size(), std::size_t{1});
         QCOMPARE(opened.front().fragment(), u"0"_qs);
+        QVERIFY(messages.shown.empty());
+    }
+
+    // F1 on a desktop that cannot show the page, or without the page: the user learns why, and which
+    // file the help is in.
+    void helpThatCannotBeShownIsToldNamingItsFile() {
+        QTemporaryDir folder;
+        const QString page = folder.filePath(u"velmo2007_german.html"_qs);
+        QFile made(page);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.close();
+        struct Case {
+            const char* what;
+            QString file;
+            shell::DesktopHelp::Open open;
+            QString title;
+        };
+        const Case cases[] = {
+            {"no program for it", page, [](const QString&) { return false; }, u"Fehlernummer: 31"_qs},
+            {"the opener fails", page,
+             [](const QString&) -> bool {
+                 throw platform::CallError(3, "Shell", "xdg-open: no method available");
+             },
+             u"Fehlernummer: 3"_qs},
+            {"no such page", folder.filePath(u"velmo2007_french.html"_qs), {}, u"Fehlernummer: 53"_qs},
+        };
+        for (const Case& c : cases) {
+            shelltest::FakeMessageBoxes messages;
+            const QString file = c.file;
+            shell::DesktopHelp help([file] { return file; }, messages, c.open);
+            help.showHelp(18);
+            QVERIFY2(messages.shown.size() == 1, c.what);
+            QCOMPARE(messages.shown.front().title, c.title);
+            QVERIFY2(messages.shown.front().text.endsWith(u"\n\n"_qs + file), c.what);
+        }
     }
 };
 

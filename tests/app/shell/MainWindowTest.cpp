@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <map>
 #include <set>
 
@@ -141,6 +143,24 @@ QStringList countryNames(orvik::objects::Application& application) {
     return names;
 }
 
+/// Clicks the item as the user does: the head of its group when that is not open, then the item.
+void userClicks(controls::ListBar& bar, const QString& key) {
+    const auto place = bar.findItem(key);
+    QVERIFY2(place.has_value(), qPrintable(key));
+    if (bar.CurrentGroup() != place->group) {
+        bar.findChildren<QToolButton*>().at(place->group - 1)->click();
+    }
+    auto* list = bar.findChildren<QListWidget*>().at(place->group - 1);
+    list->doItemsLayout();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(place->item - 1)).center());
+}
+
+/// The marked item of each group: search, overview, favourites.
+QStringList marks(const controls::ListBar& bar) {
+    return {bar.markedItem(1), bar.markedItem(2), bar.markedItem(3)};
+}
+
 QStringList favouriteKeys(const controls::ListBar& bar) {
     QStringList keys;
     const int group = bar.groupByKey(u"FAVORITEN"_qs);
@@ -181,6 +201,7 @@ private slots:
         QCOMPARE(title, u" Analyse"_qs);
         bar.clickItem(u"CHEM_ANALYSE"_qs);
         QCOMPARE(main.window->pageTitle().text(), title);
+        bar.setCurrentGroup(bar.groupByKey(u"SUCHEN"_qs));
         main.window->menuItem(u"mnuUebersicht"_qs, 0)->trigger();
         QCOMPARE(main.fakes.messageBoxes.shown.size(), std::size_t{2});
         QCOMPARE(main.window->pageTitle().text(), title);
@@ -193,13 +214,14 @@ private slots:
     }
 
     void listBarShowsTheGroupOfThePageAtStartAndAfterALanguageSwitch() {
-        // No favourites stored: every page is one, the selection page among them.
+        // No favourites stored: every page is one, the selection page among them, so the favourites are
+        // the group open at start; a language switch keeps the open group.
         Loaded main;
         auto& bar = main.window->listBar();
         QCOMPARE(bar.itemCount(bar.groupByKey(u"FAVORITEN"_qs)), 10);
-        QCOMPARE(bar.CurrentGroup(), bar.groupByKey(u"SUCHEN"_qs));
+        QCOMPARE(bar.CurrentGroup(), bar.groupByKey(u"FAVORITEN"_qs));
         main.window->ChangeLanguage(2);
-        QCOMPARE(bar.CurrentGroup(), bar.groupByKey(u"SUCHEN"_qs));
+        QCOMPARE(bar.CurrentGroup(), bar.groupByKey(u"FAVORITEN"_qs));
         main.window->ActivateMaterial(steel14301(*main.window->Application()));
         main.window->menuItem(u"mnuUebersicht"_qs, 1)->trigger();
         QCOMPARE(bar.CurrentGroup(), bar.groupByKey(u"UEBERSICHT"_qs));
@@ -357,6 +379,72 @@ private slots:
         QCOMPARE(main.window->statusBar().PanelText(u"LINKS"_qs), u"Angemeldet"_qs);
     }
 
+    // After a logout no page, title or label goes on showing the steel of the closed connection; a
+    // login brings back the remembered steel only when the settings say so, and then on every page.
+    void afterLogoutAndLoginEveryPageShowsOneSteel_data() {
+        QTest::addColumn<int>("activate");
+        QTest::newRow("remembered steel activated") << 1;
+        QTest::newRow("remembered steel not activated") << 0;
+    }
+    void afterLogoutAndLoginEveryPageShowsOneSteel() {
+        QFETCH(int, activate);
+        Loaded main;
+        QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
+        ProgrammSettings().StahlAktivieren(static_cast<std::int16_t>(activate));
+        auto& bar = main.window->listBar();
+        const ActivatedMaterial steel = steel14301(*main.window->Application());
+        main.window->ActivateMaterial(steel);
+        userClicks(bar, u"MECH_EIGENSCHAFTEN"_qs);
+        QCOMPARE(main.window->currentPage(), 6);
+
+        main.window->Disconnect();
+        QCOMPARE(main.window->currentPage(), 1);
+        QCOMPARE(main.window->pageTitle().text(), u" Auswahl"_qs);
+        QVERIFY(main.window->currentSteel().text().isEmpty());
+        QVERIFY(!main.window->materialSelected());
+        QVERIFY(main.window->currentMaterial() == nullptr);
+        QCOMPARE(marks(bar), (QStringList{u"AUSWAHL"_qs, {}, u"FAV_AUSWAHL"_qs}));
+
+        main.window->Connect();
+        const bool back = activate == 1;
+        QCOMPARE(main.window->materialSelected(), back);
+        QCOMPARE(main.window->currentMaterial() != nullptr, back);
+        QCOMPARE(main.window->currentSteel().text(), back ? steel.Designation + u' ' : QString());
+        QCOMPARE(main.window->pageTitle().text(), u" Auswahl"_qs);
+        QCOMPARE(marks(bar), (QStringList{u"AUSWAHL"_qs, {}, u"FAV_AUSWAHL"_qs}));
+        const std::size_t told = main.fakes.messageBoxes.shown.size();
+        main.window->listBar().clickItem(u"CHEM_ANALYSE"_qs);
+        QCOMPARE(main.window->currentPage(), back ? 4 : 1);
+        QCOMPARE(main.fakes.messageBoxes.shown.size(), told + (back ? 0 : 1));
+    }
+
+    // The list bar marks the page shown, in each group its item or twin and nothing else: after a
+    // click, after the shown page leaves or rejoins the favourites, after a language switch.
+    void theListBarMarksThePageShown() {
+        Loaded main; // no favourites stored: every page is one
+        QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
+        auto& bar = main.window->listBar();
+        QCOMPARE(marks(bar), (QStringList{u"AUSWAHL"_qs, {}, u"FAV_AUSWAHL"_qs}));
+        main.window->ActivateMaterial(steel14301(*main.window->Application()));
+        userClicks(bar, u"FAV_INFO"_qs);
+        QCOMPARE(main.window->currentPage(), 9);
+        QCOMPARE(marks(bar), (QStringList{{}, u"INFO"_qs, u"FAV_INFO"_qs}));
+        main.window->menuItem(u"mnuFavoriten"_qs, 1)->trigger();
+        QCOMPARE(marks(bar), (QStringList{{}, u"INFO"_qs, {}}));
+        QCOMPARE(main.window->currentPage(), 9);
+        QCOMPARE(main.window->pageTitle().text(), u" Info"_qs);
+        main.window->menuItem(u"mnuFavoriten"_qs, 0)->trigger();
+        QCOMPARE(marks(bar), (QStringList{{}, u"INFO"_qs, u"FAV_INFO"_qs}));
+        main.window->ChangeLanguage(2);
+        QCOMPARE(marks(bar), (QStringList{{}, u"INFO"_qs, u"FAV_INFO"_qs}));
+        // A refused page leaves the mark on the page shown.
+        main.window->ToolbarClick(u"NEW"_qs);
+        QCOMPARE(marks(bar), (QStringList{u"AUSWAHL"_qs, {}, u"FAV_AUSWAHL"_qs}));
+        userClicks(bar, u"FAV_ANALYSE"_qs);
+        QCOMPARE(main.window->currentPage(), 1);
+        QCOMPARE(marks(bar), (QStringList{u"AUSWAHL"_qs, {}, u"FAV_AUSWAHL"_qs}));
+    }
+
     void favouritesTheStoreCannotTakeAreToldOnceNamingItsFile() {
         ProgramFolder folder;
         ProgrammSettings().ApplicationPath(folder.program().string());
@@ -399,8 +487,8 @@ private slots:
             QCOMPARE(loaded.size(), 8);
             QCOMPARE(window.listBar().itemText(u"FAV_ANALYSE"_qs),
                      window.listBar().itemText(u"CHEM_ANALYSE"_qs));
-            // The favourites do not take the open group from the page's own.
-            QCOMPARE(window.listBar().CurrentGroup(), window.listBar().groupByKey(u"SUCHEN"_qs));
+            // The selection page is a favourite: the favourites are the group open at start.
+            QCOMPARE(window.listBar().CurrentGroup(), window.listBar().groupByKey(u"FAVORITEN"_qs));
             window.listBar().clickItem(u"SUCHEN_MECH_EIGENSCHAFTEN"_qs);
             window.menuItem(u"mnuFavoriten"_qs, 0)->trigger();
             window.menuItem(u"mnuFavoriten"_qs, 0)->trigger();
@@ -418,6 +506,8 @@ private slots:
                  u"10"_qs);
         shell::frmMain again(fakes.services(), countingPanels(log), shell::ProgramFiles(folder.program()));
         again.Load();
+        // The selection page is no favourite now: the search group is open at start.
+        QCOMPARE(again.listBar().CurrentGroup(), again.listBar().groupByKey(u"SUCHEN"_qs));
         QStringList expected{u"FAV_SUCHEN_ANALYSE"_qs,     u"FAV_ANALYSE"_qs,
                              u"FAV_MECH_EIGENSCHAFTEN"_qs, u"FAV_PHYS_EIGENSCHAFTEN"_qs,
                              u"FAV_WBH_EIGENSCHAFTEN"_qs,  u"FAV_INFO"_qs,

@@ -18,8 +18,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 using orvik::common::ProgrammSettings;
@@ -139,6 +142,34 @@ private slots:
         QVERIFY(splashShown() != nullptr);
         window.reset();
         QVERIFY(splashShown() == nullptr);
+    }
+
+    // A message of the libraries shown while the splash is the active window stays open, for the user
+    // to read, after the splash has gone on its close timer, and the splash takes nothing it does not own.
+    void aMessageOverTheSplashOutlivesIt() {
+        QObject mainWindow;
+        auto splash = std::make_unique<shell::frmSplash>();
+        splash->show();
+        splash->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
+        QPointer<shell::frmSplash> watched = splash.get();
+        shell::frmSplash::closeInTime(std::move(splash), mainWindow);
+        bool openAfterTheSplash = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), 10000);
+            QTest::qWait(500); // whatever the splash left to do later has run
+            openAfterTheSplash = box->isVisible();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        shell::QtMessageBoxes boxes;
+        shell::MessageBoxNotifier notifier(&boxes);
+        notifier.show({"Fehler beim Schreiben der Datei: /nirgends/Graukant2007.ini",
+                       {},
+                       platform::MessageIcon::Exclamation});
+        QVERIFY(watched.isNull());
+        QVERIFY(openAfterTheSplash);
     }
 
     void startRemovesLeftOverPrintDatabaseAndCountsTheStart() {

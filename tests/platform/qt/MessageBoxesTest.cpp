@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
+#include <functional>
+#include <memory>
 #include <optional>
 
 // Declared before the test's data columns use it: a later declaration would specialise a template
@@ -52,6 +56,50 @@ private slots:
                           MessageBoxes::Icon::Information, buttons, defaultAnswer);
         QVERIFY(pressed);
         QCOMPARE(chosen, answer);
+    }
+
+    // A window that goes while a box shown over it is open (a splash on its close timer) takes its
+    // children with it: the box is not one of them, stays open for the user and answers as chosen.
+    void aWindowThatGoesWhileItsBoxIsOpenLeavesTheBox_data() {
+        QTest::addColumn<bool>("deleteOnClose");
+        QTest::addRow("closed, deleting itself") << true;
+        QTest::addRow("deleted outright") << false;
+    }
+    void aWindowThatGoesWhileItsBoxIsOpenLeavesTheBox() {
+        QFETCH(bool, deleteOnClose);
+        auto* splash = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+        splash->resize(300, 200);
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        QPointer<QWidget> watched = splash;
+        QTimer::singleShot(50, splash, [splash, deleteOnClose] {
+            if (deleteOnClose) {
+                splash->setAttribute(Qt::WA_DeleteOnClose);
+                splash->close();
+            } else {
+                delete splash;
+            }
+        });
+        bool seenAfter = false;
+        bool transient = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            QVERIFY(box->parent() == nullptr);
+            transient = !watched.isNull() && box->windowHandle() != nullptr &&
+                        box->windowHandle()->transientParent() == watched->windowHandle();
+            QTRY_VERIFY(watched.isNull());
+            seenAfter = box->isVisible();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        platform::qt::QtMessageBoxes messages;
+        const auto chosen = messages.show(splash, QStringLiteral("Die Datei kann nicht geschrieben werden."),
+                                          QStringLiteral("Graukant"), MessageBoxes::Icon::Exclamation,
+                                          Buttons::YesNo, Answer::No);
+        QVERIFY(watched.isNull());
+        QVERIFY(transient);
+        QVERIFY(seenAfter);
+        QCOMPARE(chosen, Answer::No);
     }
 };
 

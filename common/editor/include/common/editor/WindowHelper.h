@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -33,10 +34,19 @@ public:
     /// The about box with the application's name, a further text and the icon given.
     static void ShowInfo(QWidget* owner, const QString& sApp, const QString& sSonstig, const QIcon& lIcon,
                          platform::qt::MessageBoxes& messages);
+    /// The number told when the desktop has no program for an address (the shell's "no association").
+    static constexpr std::int32_t NoProgram = 31;
+    /// How long the desktop's opener may take to say that it failed; one still running then has
+    /// started a program that runs on.
+    static constexpr std::chrono::milliseconds OpenerAnswersWithin{2000};
+
     /// Opens a file or link with its program. Returns the shell's code: above 32 when it was opened,
-    /// 2 (not found) when the desktop could not open it, 0 after a failure, which is shown to the user
-    /// with its text and, in the title "Fehlernummer: ", its number.
+    /// 0 after a failure, which is shown to the user with its text and the file or address, and, in
+    /// the title "Fehlernummer: ", its number (NoProgram when the opener only said no).
     static int StartHTML(const QString& sSide, platform::qt::MessageBoxes& messages, const Opener& open = {});
+    /// The desktop's opener: true when it took the address; a missing local file and the opener's
+    /// failure (its exit status and what it said) throw platform::CallError.
+    static bool openWithDesktop(const QString& address);
     /// The folder the user picks, or "" when he cancels.
     static QString GetFolder(QWidget* owner, const FolderPicker& pick = {});
     /// The primary screen's height and width in twips.

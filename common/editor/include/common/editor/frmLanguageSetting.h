@@ -48,7 +48,9 @@ public:
     [[nodiscard]] LanguageEditorModel& rows() const { return *m_rows; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    /// The grid's own size decides its columns: the window's size reaches it only through the layout,
+    /// and its viewport takes its size only when shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showFailure(const platform::CallError& error);

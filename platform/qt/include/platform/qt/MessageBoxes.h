@@ -9,7 +9,8 @@ class QWidget;
 namespace platform::qt {
 
 /// Message boxes, passed in to every window that shows one, so that a test answers them instead of
-/// a user and never waits on a modal window.
+/// a user and never waits on a modal window. `parent` is the window a box is shown over and kept above;
+/// the box is none of its children, so that no window can delete a box it does not own.
 class MessageBoxes {
 public:
     enum class Icon { None, Information, Exclamation, Question, Critical };
