@@ -29,10 +29,11 @@ fs::path environmentPath(const char* name) {
     return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
 }
 
-/// Whether a file with a name can be made in `folder` (and is removed again).
+/// Whether a file with a name can be made in `folder` (and is removed again). Copies probing at once
+/// take turns at the one name: each removes the probe it finds and tries again.
 bool canCreateNamed(const fs::path& folder) {
     const auto probe = folder / ProbeName;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
@@ -183,7 +184,13 @@ std::string DataFolder::PrintDatabasePath(const std::string& programFolder) {
     // of a copy that is gone.
     (void)RunningCopy::hold(print / (id + std::string(LockSuffix)));
     std::error_code ec;
-    fs::create_directories(print / id, ec);
+    if (fs::create_directories(print / id, ec)) {
+        // Whoever may write Daten/print may remove the folder once this copy is gone, whatever the umask.
+        const auto shared = fs::status(print, ec).permissions() & (fs::perms::all | fs::perms::set_gid);
+        if (!ec) {
+            fs::permissions(print / id, shared, ec);
+        }
+    }
     return (print / id / "print.mdb").string();
 }
 
