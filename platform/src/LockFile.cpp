@@ -67,21 +67,32 @@ int createFile(const std::filesystem::path& file, const LockFile::Access& access
     return fd;
 }
 
-/// The file open, when it is a regular file; -1 with the reason otherwise (ENOENT: removed in between).
-int openForLock(const std::filesystem::path& file, LockFile::Mode mode, LockFile::Create create,
-                const LockFile::Access& access, LockFile::Failure& failure, bool& created) {
-    int fd = -1;
-    if (create == LockFile::Create::Yes) {
-        fd = createFile(file, access);
-        created = fd >= 0;
-        if (fd < 0 && errno != EEXIST) {
-            failure = failureOf(errno);
+/// The file, made where missing and `create` says so.
+int openOrCreate(const std::filesystem::path& file, LockFile::Mode mode, const LockFile::Access& access,
+                 bool& created) {
+    // One removed by its holder between the attempt to make it and the attempt to open it is made again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fd = createFile(file, access);
+        if (fd >= 0) {
+            created = true;
+            return fd;
+        }
+        if (errno != EEXIST) {
             return -1;
         }
-    }
-    if (fd < 0) {
         fd = openExisting(file, mode);
+        if (fd >= 0 || errno != ENOENT) {
+            return fd;
+        }
     }
+    return -1;
+}
+
+/// The file open, when it is a regular file; -1 with the reason otherwise.
+int openForLock(const std::filesystem::path& file, LockFile::Mode mode, LockFile::Create create,
+                const LockFile::Access& access, LockFile::Failure& failure, bool& created) {
+    const int fd = create == LockFile::Create::Yes ? openOrCreate(file, mode, access, created)
+                                                   : openExisting(file, mode);
     if (fd < 0) {
         failure = failureOf(errno);
         return -1;
@@ -110,18 +121,15 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode m
         bool created = false;
         const int fd = openForLock(file, mode, create, access, why, created);
         if (fd < 0) {
-            // Removed by its holder between making and opening it: made again. One whose maker has not
-            // yet opened it to others (an instant after making it) is tried again while the patience lasts.
+            // One whose maker has not yet opened it to others (an instant after making it) is tried
+            // again while the patience lasts.
             struct stat info {};
-            const bool removed = why == Failure::Missing && create == Create::Yes;
-            const bool opening = why == Failure::Denied && ::lstat(file.c_str(), &info) == 0;
-            if ((!removed && !opening) || std::chrono::steady_clock::now() >= until) {
+            if (why != Failure::Denied || ::lstat(file.c_str(), &info) != 0 ||
+                std::chrono::steady_clock::now() >= until) {
                 return std::nullopt;
             }
-            if (opening) {
-                std::this_thread::sleep_for(pause);
-                pause = std::min(pause * 2, kLongestPause);
-            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, kLongestPause);
             continue;
         }
         LockFile lock(fd, file);

@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds kWriterPatience(600);
 constexpr std::chrono::milliseconds kReaderPatience(500);
 // How long a writer of this process lets others have the lock before it takes it again: another
 // process that waits for it looks at it once a millisecond.
-constexpr std::chrono::milliseconds kCourtesy(4);
+constexpr std::chrono::milliseconds kCourtesy(2);
 // How long a lock whose holder outlasted a wait is tried without waiting.
 constexpr std::chrono::seconds kOutlastedFor(5);
 
@@ -65,13 +65,13 @@ public:
         const auto found = m_until.find(lockFile);
         return found != m_until.end() && std::chrono::steady_clock::now() < found->second;
     }
-    void note(const std::string& lockFile, bool outlasted) {
+    void remember(const std::string& lockFile) {
         const std::lock_guard lock(m_mutex);
-        if (outlasted) {
-            m_until[lockFile] = std::chrono::steady_clock::now() + kOutlastedFor;
-        } else {
-            m_until.erase(lockFile);
-        }
+        m_until[lockFile] = std::chrono::steady_clock::now() + kOutlastedFor;
+    }
+    void forget(const std::string& lockFile) {
+        const std::lock_guard lock(m_mutex);
+        m_until.erase(lockFile);
     }
 
 private:
@@ -130,7 +130,11 @@ ProfileLock::ProfileLock(const std::filesystem::path& iniFile, LockFile::Mode mo
         // A reader never makes the lock file: with none there, no writer is at work.
         m_lock = LockFile::take(lockFile, mode, m_writer ? LockFile::Create::Yes : LockFile::Create::No,
                                 patience, &failure, accessOf(target));
-        outlasted().note(lockFile.string(), failure == LockFile::Failure::Held);
+        if (failure != LockFile::Failure::Held && failure != LockFile::Failure::Denied) {
+            outlasted().forget(lockFile.string());
+        } else if (patience.count() > 0) {
+            outlasted().remember(lockFile.string());
+        }
         m_outcome = refusalOf(failure);
     } catch (...) {
         m_lock.reset();

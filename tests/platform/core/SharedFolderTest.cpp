@@ -100,6 +100,7 @@ TEST_F(SharedFolder, TwoUsersWithARestrictiveUmaskKeepEachOthersKeysAndTheFilesG
                     if (outcome.refusal != WriteRefusal::LockHeld) {
                         break;
                     }
+                    usleep(50'000);
                 }
                 if (!outcome) {
                     return false;
@@ -322,4 +323,16 @@ TEST_F(SharedFolder, AFileMountedOnItsOwnIsWrittenInPlace) {
     EXPECT_TRUE(writer.succeeded()) << "the mounted file was not written, or a file was left beside it";
     EXPECT_EQ(test_support::readBytes(outside), "[Global]\nLanguage=1\nType=3\n");
     EXPECT_EQ(test_support::readBytes(ini), "");
+}
+
+TEST_F(SharedFolder, AFifoAtTheFilesOwnNameIsNeitherWaitedForNorReplaced) {
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0666), 0);
+    EXPECT_TRUE(runAs(kSecond, [&] {
+        return platform::readProfileString("Global", "Language", "none", ini) == "none" &&
+               platform::writeProfileString("Global", "Language", "1", ini).refusal ==
+                   WriteRefusal::NotAFile &&
+               platform::AtomicFile::write(ini, "[Global]\n").refusal == WriteRefusal::NotAFile;
+    })) << "blocked, or the FIFO was taken for a file";
+    EXPECT_TRUE(fs::is_fifo(ini));
+    EXPECT_EQ(sortedNames(folder), std::vector<std::string>{"velmo2007.ini"});
 }
