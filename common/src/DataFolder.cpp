@@ -29,19 +29,25 @@ fs::path environmentPath(const char* name) {
     return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
 }
 
-/// Whether a file with a name can be made in `folder` (and is removed again). Copies probing at once
-/// take turns at the one name: each removes the probe it finds and tries again.
+/// Whether a file with a name can be made in `folder` (and is removed again). A probe found at the name
+/// (one a killed probe left, or another copy's at this moment) is removed, which only a user who may
+/// make files there can do: that answers too. Only when another copy removed it first is it tried again.
 bool canCreateNamed(const fs::path& folder) {
     const auto probe = folder / ProbeName;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0600);
         if (fd >= 0) {
             ::close(fd);
             ::unlink(probe.c_str());
             return true;
         }
-        // Left by a probe that was killed, or another copy's probe at this moment: either way ours.
-        if (errno != EEXIST || (::unlink(probe.c_str()) != 0 && errno != ENOENT)) {
+        if (errno != EEXIST) {
+            return false;
+        }
+        if (::unlink(probe.c_str()) == 0) {
+            return true;
+        }
+        if (errno != ENOENT) {
             return false;
         }
     }

@@ -329,17 +329,28 @@ TEST(DataFolder, WritabilityProbesLeaveNothingBehindWhenKilled) {
     }
 }
 
-TEST(DataFolder, AGoneCopyOfAnotherUserWithARestrictiveUmaskHasItsPrintFolderRemoved) {
-    if (!test_support::canBecomeOtherUsers()) {
-        GTEST_SKIP() << "only root can act as other users here";
+namespace {
+
+/// A program folder whose Daten/print is every user's to write, as the program's installer makes it.
+class SharedPrintFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!test_support::canBecomeOtherUsers()) {
+            GTEST_SKIP() << "only root can act as other users here";
+        }
+        fs::permissions(program.path(), fs::perms::all);
+        fs::create_directories(print);
+        fs::permissions(print, fs::perms::all);
     }
+
     const test_support::TempFolder program;
-    fs::permissions(program.path(), fs::perms::all);
     const std::string folder = withSeparator(program.path());
     const fs::path print = program.path() / "Daten" / "print";
-    // Daten/print is every user's to write: the program's installer made it so.
-    fs::create_directories(print);
-    fs::permissions(print, fs::perms::all);
+};
+
+} // namespace
+
+TEST_F(SharedPrintFolder, AGoneCopyOfAnotherUserWithARestrictiveUmaskHasItsPrintFolderRemoved) {
     const auto asUser = [&](uid_t uid, const std::function<bool()>& body) {
         test_support::ChildProcess child([&] {
             const ScopedEnv data("XDG_DATA_HOME", (program.path() / ("data" + std::to_string(uid))).string());
@@ -396,16 +407,7 @@ TEST(DataFolder, CopiesProbingAFolderAtOnceAreAlwaysToldItIsWritable) {
     EXPECT_TRUE(test_support::fileNames(program.path()).empty());
 }
 
-TEST(DataFolder, WhatAnotherUserPlantsInThePrintFolderHoldsUpNoStart) {
-    if (!test_support::canBecomeOtherUsers()) {
-        GTEST_SKIP() << "only root can act as other users here";
-    }
-    const test_support::TempFolder program;
-    fs::permissions(program.path(), fs::perms::all);
-    const std::string folder = withSeparator(program.path());
-    const fs::path print = program.path() / "Daten" / "print";
-    fs::create_directories(print);
-    fs::permissions(print, fs::perms::all);
+TEST_F(SharedPrintFolder, WhatAnotherUserPlantsInThereHoldsUpNoStart) {
     // A FIFO and a link under the names of a copy's lock, and a copy's folder beside each.
     const std::string fifo = "otherhost_30001_123456_fifo1234";
     const std::string link = "otherhost_30002_123456_link1234";
