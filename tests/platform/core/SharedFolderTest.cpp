@@ -61,23 +61,26 @@ std::vector<std::string> sortedNames(const fs::path& folder) {
 class SharedFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!test_support::canBecomeOtherUsers()) {
-            GTEST_SKIP() << "only root can act as other users here";
-        }
         // A folder the users' group shares, without the set-group-id bit: new files take their maker's group.
         fs::permissions(temp.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
         fs::create_directory(folder);
-        ASSERT_EQ(::chown(folder.c_str(), 0, kSharedGroup), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+        if (otherUsers) {
+            ASSERT_EQ(::chown(folder.c_str(), 0, kSharedGroup), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+        }
     }
 
     /// The INI of both users: the first user's, in the shared group, which may read and write it.
     void makeSharedIni(const std::string& content) const {
         test_support::writeBytes(ini, content);
-        ASSERT_EQ(::chown(ini.c_str(), kFirst.uid, kSharedGroup), 0);
-        ASSERT_EQ(::chmod(ini.c_str(), 0660), 0);
+        if (otherUsers) {
+            ASSERT_EQ(::chown(ini.c_str(), kFirst.uid, kSharedGroup), 0);
+            ASSERT_EQ(::chmod(ini.c_str(), 0660), 0);
+        }
     }
 
+    // Only root can act as other users: elsewhere the tests that need them skip.
+    const bool otherUsers = test_support::canBecomeOtherUsers();
     test_support::TempFolder temp;
     fs::path folder = temp.path() / "shared";
     fs::path ini = folder / "velmo2007.ini";
@@ -87,6 +90,9 @@ protected:
 } // namespace
 
 TEST_F(SharedFolder, TwoUsersWithARestrictiveUmaskKeepEachOthersKeysAndTheFilesGroup) {
+    if (!otherUsers) {
+        GTEST_SKIP() << "only root can act as other users here";
+    }
     makeSharedIni("[Global]\nLanguage=0\n");
     constexpr int kKeys = 150;
     // A write refused because the other user held the lock too long is tried again, as a user would.
@@ -132,6 +138,9 @@ TEST_F(SharedFolder, TwoUsersWithARestrictiveUmaskKeepEachOthersKeysAndTheFilesG
 }
 
 TEST_F(SharedFolder, WhatStandsAtTheLockFilesNameNeitherBlocksNorTurnsTheLockOff) {
+    if (!otherUsers) {
+        GTEST_SKIP() << "only root can act as other users here";
+    }
     const std::string original = "[Global]\nLanguage=2\n";
     struct Case {
         const char* what;
@@ -174,6 +183,9 @@ TEST_F(SharedFolder, WhatStandsAtTheLockFilesNameNeitherBlocksNorTurnsTheLockOff
 }
 
 TEST_F(SharedFolder, AFifoAtATemporaryFilesNameIsLeftAloneAndBlocksNoWrite) {
+    if (!otherUsers) {
+        GTEST_SKIP() << "only root can act as other users here";
+    }
     const fs::path file = folder / "saved.anl";
     ASSERT_TRUE(platform::AtomicFile::write(file, "old"));
     ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
@@ -208,6 +220,9 @@ TEST_F(SharedFolder, AFifoAtATemporaryFilesNameIsLeftAloneAndBlocksNoWrite) {
 }
 
 TEST_F(SharedFolder, ACopyStoppedWhileItHoldsTheLockNeitherHoldsUpOthersNorLosesTheirKeys) {
+    if (!otherUsers) {
+        GTEST_SKIP() << "only root can act as other users here";
+    }
     makeSharedIni("[Global]\nLanguage=2\n");
     // Another copy, stopped (SIGSTOP) while it changes the file; when it goes on it saves its own key.
     test_support::ChildProcess stopped([&] {
@@ -326,6 +341,9 @@ TEST_F(SharedFolder, AFileMountedOnItsOwnIsWrittenInPlace) {
 }
 
 TEST_F(SharedFolder, AFifoAtTheFilesOwnNameIsNeitherWaitedForNorReplaced) {
+    if (!otherUsers) {
+        GTEST_SKIP() << "only root can act as other users here";
+    }
     ASSERT_EQ(::mkfifo(ini.c_str(), 0666), 0);
     EXPECT_TRUE(runAs(kSecond, [&] {
         return platform::readProfileString("Global", "Language", "none", ini) == "none" &&
