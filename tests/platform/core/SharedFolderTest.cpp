@@ -242,13 +242,19 @@ TEST_F(SharedFolder, ACopyStoppedWhileItHoldsTheLockNeitherHoldsUpOthersNorLoses
     siginfo_t state{};
     ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(stopped.pid()), &state, WSTOPPED | WNOWAIT), 0);
     ASSERT_EQ(state.si_code, CLD_STOPPED);
-    // A start reads, a click saves: neither waits seconds, and the save is refused rather than made
-    // without the lock, which would lose what the stopped copy saves when it goes on.
+    // A start reads, a click saves five settings: none of it waits seconds, and each save is refused
+    // rather than made without the lock, which would lose what the stopped copy saves when it goes on.
     EXPECT_TRUE(runAs(
         kSecond,
         [&] {
-            return platform::readProfileString("Global", "Language", "", ini) == "2" &&
-                   platform::writeProfileString("Global", "Mine", "1", ini).refusal == WriteRefusal::LockHeld;
+            bool refused = platform::readProfileString("Global", "Language", "", ini) == "2";
+            for (const char* key :
+                 {"Mine", "MaterialId", "DesignationId", "DesignationType", "Designation"}) {
+                refused =
+                    platform::writeProfileString("Global", key, "1", ini).refusal == WriteRefusal::LockHeld &&
+                    refused;
+            }
+            return refused;
         },
         3));
     ::kill(stopped.pid(), SIGCONT);
