@@ -29,18 +29,25 @@ fs::path environmentPath(const char* name) {
     return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
 }
 
-/// Whether a file with a name can be made in `folder` (and is removed again).
+/// Whether a file with a name can be made in `folder` (and is removed again). A probe found at the name
+/// (one a killed probe left, or another copy's at this moment) is removed, which only a user who may
+/// make files there can do: that answers too. Only when another copy removed it first is it tried again.
 bool canCreateNamed(const fs::path& folder) {
     const auto probe = folder / ProbeName;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0600);
         if (fd >= 0) {
             ::close(fd);
             ::unlink(probe.c_str());
             return true;
         }
-        // Left by a probe that was killed, or another copy's probe at this moment: either way ours.
-        if (errno != EEXIST || (::unlink(probe.c_str()) != 0 && errno != ENOENT)) {
+        if (errno != EEXIST) {
+            return false;
+        }
+        if (::unlink(probe.c_str()) == 0) {
+            return true;
+        }
+        if (errno != ENOENT) {
             return false;
         }
     }
@@ -183,7 +190,13 @@ std::string DataFolder::PrintDatabasePath(const std::string& programFolder) {
     // of a copy that is gone.
     (void)RunningCopy::hold(print / (id + std::string(LockSuffix)));
     std::error_code ec;
-    fs::create_directories(print / id, ec);
+    if (fs::create_directories(print / id, ec)) {
+        // Whoever may write Daten/print may remove the folder once this copy is gone, whatever the umask.
+        const auto shared = fs::status(print, ec).permissions() & (fs::perms::all | fs::perms::set_gid);
+        if (!ec) {
+            fs::permissions(print / id, shared, ec);
+        }
+    }
     return (print / id / "print.mdb").string();
 }
 

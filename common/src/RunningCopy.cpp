@@ -10,6 +10,7 @@
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvik::common {
@@ -17,7 +18,8 @@ namespace {
 
 constexpr std::size_t kRandomLength = 8;
 constexpr std::size_t kHostLength = 64;
-constexpr std::chrono::seconds kPatience(5);
+// The lock's name is this copy's own: no one else holds it but a clean-up that looks at it an instant.
+constexpr std::chrono::milliseconds kPatience(200);
 
 bool isAlnum(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
@@ -91,6 +93,16 @@ State& state() {
     return instance;
 }
 
+/// The lock opens to whoever may write its folder, whatever this user's umask: their starts must lock it
+/// to tell whether this copy still runs.
+platform::LockFile::Access accessOf(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        return {};
+    }
+    return {(info.st_mode & 0666) | S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, std::nullopt};
+}
+
 } // namespace
 
 std::string RunningCopy::id() {
@@ -131,7 +143,8 @@ bool RunningCopy::hold(const std::filesystem::path& lockFile) {
             s.held.erase(found); // its file was removed: taken again, so that it shows this copy runs
         }
         auto taken = platform::LockFile::take(lockFile, platform::LockFile::Mode::Exclusive,
-                                              platform::LockFile::Create::Yes, kPatience);
+                                              platform::LockFile::Create::Yes, kPatience, nullptr,
+                                              accessOf(lockFile.parent_path()));
         if (!taken) {
             return false;
         }

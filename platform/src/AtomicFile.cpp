@@ -8,9 +8,8 @@
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
+#include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -102,8 +101,69 @@ std::string temporaryName(const std::filesystem::path& folder, const std::filesy
     return (folder / (temporaryPrefix(target) + random + "-" + checkOf(target, random))).string();
 }
 
-bool fill(int fd, mode_t mode, std::string_view content) {
-    return ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+/// What the new file takes over from the one it replaces: its mode, and its owner and group, so that a
+/// file shared through its group stays shared (a folder without the set-group-id bit would give it the
+/// writer's group) and one that root writes stays its owner's. An owner or group this process may not
+/// give is left as it comes.
+struct Shape {
+    mode_t mode = 0644;
+    std::optional<uid_t> owner;
+    std::optional<gid_t> group;
+};
+
+bool fill(int fd, const Shape& shape, std::string_view content) {
+    if (shape.owner && ::fchown(fd, *shape.owner, shape.group.value_or(static_cast<gid_t>(-1))) != 0 &&
+        shape.group) {
+        (void)::fchown(fd, static_cast<uid_t>(-1), *shape.group);
+    }
+    return ::fchmod(fd, shape.mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+}
+
+/// Locks a temporary file of this writer until it is renamed. Where the file system refuses locks, no
+/// other writer can lock it either, so none takes it for a killed writer's: it goes on without.
+bool lockTemporary(int fd) noexcept {
+    return ::flock(fd, LOCK_EX) == 0 || errno == ENOLCK;
+}
+
+/// Writes `content` over the file itself, where it cannot be replaced (a file mounted on its own, as in a
+/// container, refuses a rename over it with EBUSY). Called once the content is on disk beside it, with
+/// the file's lock held by the caller; a writer killed between the write and the cut leaves old bytes
+/// after the new content.
+bool writeInPlace(const std::filesystem::path& target, const struct stat& existing,
+                  std::string_view content) {
+    const FileDescriptor fd(
+        ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    struct stat opened {};
+    if (!fd.valid() || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != existing.st_dev ||
+        opened.st_ino != existing.st_ino) {
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const auto written =
+            ::pwrite(fd.get(), content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        done += written > 0 ? static_cast<std::size_t>(written) : 0;
+    }
+    return ::ftruncate(fd.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(fd.get()) == 0;
+}
+
+/// Renames the filled temporary file over the target, or where the target cannot be replaced, writes
+/// its content in place; the temporary file is gone either way.
+bool putInPlace(const std::string& temporary, const std::filesystem::path& target,
+                const std::optional<struct stat>& existing, std::string_view content) {
+    if (::rename(temporary.c_str(), target.c_str()) == 0) {
+        return true;
+    }
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    if (error != EBUSY || !existing || !writeInPlace(target, *existing, content)) {
+        errno = error;
+        return false;
+    }
+    return true;
 }
 
 enum class Outcome { Written, Failed, Unsupported };
@@ -112,14 +172,15 @@ enum class Outcome { Written, Failed, Unsupported };
 /// leaves nothing behind; one killed in the instant between naming and renaming leaves a temporary
 /// file without its lock, which the next write removes. Unsupported where the file system or /proc
 /// does not allow it.
-Outcome writeUnnamed(const std::filesystem::path& folder, const std::filesystem::path& target, mode_t mode,
+Outcome writeUnnamed(const std::filesystem::path& folder, const std::filesystem::path& target,
+                     const Shape& shape, const std::optional<struct stat>& existing,
                      std::string_view content) {
-    const FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    const FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, shape.mode));
     if (!fd.valid()) {
         return errno == ENOENT || errno == EACCES || errno == EROFS || errno == ENOSPC ? Outcome::Failed
                                                                                        : Outcome::Unsupported;
     }
-    if (::flock(fd.get(), LOCK_EX) != 0 || !fill(fd.get(), mode, content)) {
+    if (!lockTemporary(fd.get()) || !fill(fd.get(), shape, content)) {
         return Outcome::Failed;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
@@ -132,11 +193,7 @@ Outcome writeUnnamed(const std::filesystem::path& folder, const std::filesystem:
             return errno == ENOENT || errno == EXDEV || errno == EPERM ? Outcome::Unsupported
                                                                        : Outcome::Failed;
         }
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
-            ::unlink(temporary.c_str());
-            return Outcome::Failed;
-        }
-        return Outcome::Written;
+        return putInPlace(temporary, target, existing, content) ? Outcome::Written : Outcome::Failed;
     }
     return Outcome::Failed;
 }
@@ -144,30 +201,35 @@ Outcome writeUnnamed(const std::filesystem::path& folder, const std::filesystem:
 /// Writes through a named temporary file, where a file without a name is not possible. The file is
 /// locked from its creation to its rename: another writer's clean-up that removed it in the instant
 /// before the lock is noticed, and a new one made.
-bool writeNamed(const std::filesystem::path& folder, const std::filesystem::path& target, mode_t mode,
-                std::string_view content) {
+bool writeNamed(const std::filesystem::path& folder, const std::filesystem::path& target, const Shape& shape,
+                const std::optional<struct stat>& existing, std::string_view content) {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = temporaryName(folder, target);
-        const FileDescriptor fd(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        const FileDescriptor fd(
+            ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
         if (!fd.valid()) {
             if (errno == EEXIST) {
                 continue;
             }
             return false;
         }
-        if (::flock(fd.get(), LOCK_EX) != 0) {
+        if (!lockTemporary(fd.get())) {
+            const int error = errno;
             ::unlink(temporary.c_str());
+            errno = error;
             return false;
         }
         if (!namesOpenFile(temporary, fd.get())) {
             continue;
         }
         // Renamed while the lock is held; closing first would leave it to another writer's clean-up.
-        if (!fill(fd.get(), mode, content) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        if (!fill(fd.get(), shape, content)) {
+            const int error = errno;
             ::unlink(temporary.c_str());
+            errno = error;
             return false;
         }
-        return true;
+        return putInPlace(temporary, target, existing, content);
     }
     return false;
 }
@@ -184,23 +246,43 @@ WriteOutcome failure(int error) noexcept {
     return WriteOutcome::refused(denied ? WriteRefusal::Denied : WriteRefusal::Failed, error);
 }
 
+/// The reason a symbolic link cannot be written through, from the error of following it.
+WriteOutcome linkFailure(int error) noexcept {
+    if (error == ENOENT || error == ENOTDIR) {
+        return WriteOutcome::refused(WriteRefusal::DanglingLink, error);
+    }
+    return error == ELOOP ? WriteOutcome::refused(WriteRefusal::NotAFile, error) : failure(error);
+}
+
 } // namespace
 
 WriteOutcome AtomicFile::write(const std::filesystem::path& file, std::string_view content) noexcept {
     try {
-        const auto target = resolvedFile(file);
+        // A link whose target is missing (a share not mounted yet) is kept: never replaced by a file.
+        std::error_code linkError;
+        const auto target = resolvedFile(file, linkError);
+        if (linkError) {
+            return linkFailure(linkError.value());
+        }
         const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
         // A new file gets the usual mode; a replaced one keeps its own.
-        struct stat existing {};
-        const bool exists = ::stat(target.c_str(), &existing) == 0;
-        if (exists && readOnly(target, existing)) {
+        struct stat info {};
+        std::optional<struct stat> existing;
+        if (::stat(target.c_str(), &info) == 0) {
+            existing = info;
+        }
+        if (existing && !S_ISREG(existing->st_mode)) {
+            return WriteOutcome::refused(WriteRefusal::NotAFile);
+        }
+        if (existing && readOnly(target, *existing)) {
             return WriteOutcome::refused(WriteRefusal::ReadOnly);
         }
         removeLeftovers(folder, target);
-        const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
-        const Outcome outcome = writeUnnamed(folder, target, mode, content);
+        const Shape shape =
+            existing ? Shape{existing->st_mode & 07777, existing->st_uid, existing->st_gid} : Shape{};
+        const Outcome outcome = writeUnnamed(folder, target, shape, existing, content);
         if (outcome == Outcome::Failed ||
-            (outcome == Outcome::Unsupported && !writeNamed(folder, target, mode, content))) {
+            (outcome == Outcome::Unsupported && !writeNamed(folder, target, shape, existing, content))) {
             return failure(errno);
         }
         syncFolder(folder);
@@ -211,16 +293,28 @@ WriteOutcome AtomicFile::write(const std::filesystem::path& file, std::string_vi
 }
 
 bool readWholeFile(const std::filesystem::path& file, std::string& content) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Only a regular file: a FIFO at the name would wait for a writer for ever.
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat info {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return false;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const auto got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    content = std::move(buffer).str();
+    content = std::move(bytes);
     return true;
 }
 

@@ -14,48 +14,148 @@
 namespace platform {
 namespace {
 
-int openForLock(const std::filesystem::path& file, LockFile::Mode mode, LockFile::Create create) {
-    const int creating = create == LockFile::Create::Yes ? O_CREAT : 0;
-    // An exclusive lock over NFS needs a file open for writing; one that only others may write
-    // (another user's lock file) still takes a lock where the file system allows it.
+// Short pauses: a holder that changes a file again and again lets go only for an instant each time.
+constexpr std::chrono::microseconds kLongestPause(1'000);
+
+// Never blocks (a FIFO at the name), never follows a link, never takes a terminal.
+constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
+LockFile::Failure failureOf(int error) {
+    switch (error) {
+    case ENOENT:
+        return LockFile::Failure::Missing;
+    case ELOOP:
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return LockFile::Failure::NotAFile;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return LockFile::Failure::Denied;
+    case ENOLCK:
+    case EOPNOTSUPP:
+        return LockFile::Failure::Unsupported;
+    default:
+        return LockFile::Failure::Failed;
+    }
+}
+
+/// Opens the existing file for writing where allowed, since an exclusive lock over NFS needs it; one
+/// that only others may write (another user's lock file) still takes a lock where the file system allows.
+int openExisting(const std::filesystem::path& file, LockFile::Mode mode) {
     if (mode == LockFile::Mode::Exclusive) {
-        const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | creating, 0644);
+        const int fd = ::open(file.c_str(), O_RDWR | kOpenFlags);
         if (fd >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) {
             return fd;
         }
     }
-    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | creating, 0644);
+    return ::open(file.c_str(), O_RDONLY | kOpenFlags);
+}
+
+/// Makes the file, open to those `access` names whatever this process's umask; -1 with EEXIST where
+/// something stands at the name.
+int createFile(const std::filesystem::path& file, const LockFile::Access& access) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0600);
+    if (fd < 0) {
+        return -1;
+    }
+    if (access.group) {
+        (void)::fchown(fd, static_cast<uid_t>(-1), *access.group); // refused where this user is no member
+    }
+    (void)::fchmod(fd, access.mode & 0666);
+    return fd;
+}
+
+/// The file, made where missing and `create` says so.
+int openOrCreate(const std::filesystem::path& file, LockFile::Mode mode, const LockFile::Access& access,
+                 bool& created) {
+    // One removed by its holder between the attempt to make it and the attempt to open it is made again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fd = createFile(file, access);
+        if (fd >= 0) {
+            created = true;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+        fd = openExisting(file, mode);
+        if (fd >= 0 || errno != ENOENT) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+/// The file open, when it is a regular file; -1 with the reason otherwise.
+int openForLock(const std::filesystem::path& file, LockFile::Mode mode, LockFile::Create create,
+                const LockFile::Access& access, LockFile::Failure& failure, bool& created) {
+    const int fd = create == LockFile::Create::Yes ? openOrCreate(file, mode, access, created)
+                                                   : openExisting(file, mode);
+    if (fd < 0) {
+        failure = failureOf(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        failure = LockFile::Failure::NotAFile;
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
 
 std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode mode, Create create,
-                                       std::chrono::milliseconds patience) {
+                                       std::chrono::milliseconds patience, Failure* failure,
+                                       const Access& access) {
+    Failure ignored = Failure::None;
+    Failure& why = failure != nullptr ? *failure : ignored;
+    why = Failure::None;
     const auto until = std::chrono::steady_clock::now() + patience;
     const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
-    auto pause = std::chrono::microseconds(200);
+    auto pause = std::chrono::microseconds(100);
     for (;;) {
-        const int fd = openForLock(file, mode, create);
+        bool created = false;
+        const int fd = openForLock(file, mode, create, access, why, created);
         if (fd < 0) {
-            return std::nullopt;
+            // One whose maker has not yet opened it to others (an instant after making it) is tried
+            // again while the patience lasts.
+            struct stat info {};
+            if (why != Failure::Denied || ::lstat(file.c_str(), &info) != 0 ||
+                std::chrono::steady_clock::now() >= until) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, kLongestPause);
+            continue;
         }
         LockFile lock(fd, file);
         if (::flock(fd, operation) == 0) {
             if (namesOpenFile(file, fd)) {
+                why = Failure::None;
                 return lock;
             }
             // Removed by the holder before: the name stands for another file now, or for none.
             if (create == Create::No && ::access(file.c_str(), F_OK) != 0) {
+                why = Failure::Missing;
                 return std::nullopt;
             }
         } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            why = failureOf(errno);
+            if (created) {
+                lock.removeFile(); // made for nothing (a file system that refuses locks)
+            }
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() >= until) {
+            why = Failure::Held;
             return std::nullopt;
         }
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(20'000));
+        pause = std::min(pause * 2, kLongestPause);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/TextCase.h"
 
+#include <cerrno>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -32,13 +34,25 @@ std::optional<IniDocument> loadForChange(const std::filesystem::path& file) {
     return IniDocument{};
 }
 
+/// Why a file that exists could not be read.
+WriteRefusal unreadable(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) && !ec) {
+        return WriteRefusal::NotAFile;
+    }
+    return ::access(file.c_str(), R_OK) != 0 && errno == EACCES ? WriteRefusal::Denied : WriteRefusal::Failed;
+}
+
 /// Reads, changes and writes the file while no other process changes or reads it, so that two
 /// copies writing different keys at once keep both.
 WriteOutcome change(const std::filesystem::path& file, const std::function<bool(IniDocument&)>& edit) {
     const ProfileLock lock(file, LockFile::Mode::Exclusive);
+    if (const WriteOutcome refused = lock.outcome(); !refused) {
+        return refused;
+    }
     auto document = loadForChange(file);
     if (!document) {
-        return WriteOutcome::refused(WriteRefusal::Failed);
+        return WriteOutcome::refused(unreadable(file));
     }
     if (!edit(*document)) {
         return WriteOutcome::written();
@@ -65,7 +79,7 @@ IniDocument::Entries readProfileSection(std::string_view section, const std::fil
 }
 
 WriteOutcome writeProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::filesystem::path& file) {
+                                const std::filesystem::path& file) {
     if (!IniDocument::isSectionName(section) || !IniDocument::isKeyName(key) ||
         !IniDocument::isValue(value)) {
         return WriteOutcome::refused(WriteRefusal::InvalidText);
@@ -76,7 +90,8 @@ WriteOutcome writeProfileString(std::string_view section, std::string_view key, 
     });
 }
 
-WriteOutcome deleteProfileKey(std::string_view section, std::string_view key, const std::filesystem::path& file) {
+WriteOutcome deleteProfileKey(std::string_view section, std::string_view key,
+                              const std::filesystem::path& file) {
     return change(file, [&](IniDocument& document) { return document.removeKey(section, key); });
 }
 

@@ -4,13 +4,19 @@
 // file to renaming the new one over it, a reader shares it while it reads, so that no change is lost
 // between two copies and no reader looks in the instant of a rename (where a file system such as FUSE
 // shows the file missing then). The lock file `.<name>.gk2007lock` beside the file exists only while a
-// writer holds it: it removes the file before it lets go, which the lock's holders after it notice.
-// Best effort: where no lock can be had (a folder that cannot be written, a file system without locks,
-// a holder that does not let go within seconds), the call goes on without it.
+// writer holds it: it removes the file before it lets go, which the lock's holders after it notice. It
+// is made open to everyone who may use the INI (its mode and group), whatever the maker's umask.
+// No one waits long: a reader that cannot have the lock within a moment reads without it; a writer that
+// cannot have it (held too long by another, a stopped copy; something not a lock file at its name; a
+// lock file this user may not open) is refused, never let write without order. Only where the file
+// system refuses locks to everyone does a writer go on without, its change then ordered within this
+// process alone.
 
 #include "platform/LockFile.h"
+#include "platform/WriteOutcome.h"
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 namespace platform {
@@ -22,8 +28,13 @@ public:
     ProfileLock& operator=(const ProfileLock&) = delete;
     ~ProfileLock();
 
+    /// For a writer: written() when it may change the file, else why not.
+    [[nodiscard]] WriteOutcome outcome() const noexcept { return m_outcome; }
+
 private:
+    std::unique_lock<std::mutex> m_thisProcess;
     std::optional<LockFile> m_lock;
+    WriteOutcome m_outcome;
     bool m_writer = false;
 };
 

@@ -14,15 +14,15 @@ bool continuesCharacter(char c) {
 
 } // namespace
 
-std::filesystem::path resolvedFile(const std::filesystem::path& file) {
+std::filesystem::path resolvedFile(const std::filesystem::path& file, std::error_code& error) {
+    error.clear();
     std::error_code ec;
-    if (std::filesystem::is_symlink(file, ec)) {
-        const auto target = std::filesystem::weakly_canonical(file, ec);
-        if (!ec) {
-            return target;
-        }
+    if (!std::filesystem::is_symlink(file, ec)) {
+        return file;
     }
-    return file;
+    // Not weakly: a missing target would give a path that merely looks like it.
+    auto target = std::filesystem::canonical(file, error);
+    return error ? file : target;
 }
 
 std::uint64_t stableHash(std::string_view text) noexcept {

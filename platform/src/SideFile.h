@@ -13,7 +13,9 @@
 namespace platform {
 
 /// The file a symbolic link points to, so that it is replaced rather than the link; `file` otherwise.
-[[nodiscard]] std::filesystem::path resolvedFile(const std::filesystem::path& file);
+/// A link that leads to no file (its target missing, or a loop) gives `file` itself, with the error of
+/// following it in `error`.
+[[nodiscard]] std::filesystem::path resolvedFile(const std::filesystem::path& file, std::error_code& error);
 
 /// "." and the name of `file`, cut where needed (at a whole character, marked with "~" and a hash of
 /// the whole name, so that long names that begin alike still differ) so that `suffixBytes` more bytes

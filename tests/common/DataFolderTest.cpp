@@ -3,11 +3,13 @@
 #include "platform/LockFile.h"
 #include "test_support/ChildProcess.h"
 #include "test_support/NoTmpfile.h"
+#include "test_support/OtherUser.h"
 #include "test_support/TestEnvironment.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -324,5 +326,107 @@ TEST(DataFolder, WritabilityProbesLeaveNothingBehindWhenKilled) {
         EXPECT_TRUE(lastProbe.succeeded());
         EXPECT_EQ(test_support::fileNames(program.path()), std::vector<std::string>{".gk-write-probe-123"})
             << (named ? "with named probes" : "with probes without a name");
+    }
+}
+
+namespace {
+
+/// A program folder whose Daten/print is every user's to write, as the program's installer makes it.
+class SharedPrintFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!test_support::canBecomeOtherUsers()) {
+            GTEST_SKIP() << "only root can act as other users here";
+        }
+        fs::permissions(program.path(), fs::perms::all);
+        fs::create_directories(print);
+        fs::permissions(print, fs::perms::all);
+    }
+
+    const test_support::TempFolder program;
+    const std::string folder = withSeparator(program.path());
+    const fs::path print = program.path() / "Daten" / "print";
+};
+
+} // namespace
+
+TEST_F(SharedPrintFolder, AGoneCopyOfAnotherUserWithARestrictiveUmaskHasItsPrintFolderRemoved) {
+    const auto asUser = [&](uid_t uid, const std::function<bool()>& body) {
+        test_support::ChildProcess child([&] {
+            const ScopedEnv data("XDG_DATA_HOME", (program.path() / ("data" + std::to_string(uid))).string());
+            ::alarm(10);
+            return test_support::becomeUser({uid, uid, {}, 077}) && body();
+        });
+        return child.succeeded();
+    };
+    std::string gone;
+    ASSERT_TRUE(asUser(4301, [&] {
+        const fs::path database = DataFolder::PrintDatabasePath(folder);
+        std::ofstream(database) << "printed";
+        std::ofstream(database.string() + "-journal") << "its journal";
+        return fs::exists(database);
+    }));
+    for (const auto& entry : fs::directory_iterator(print)) {
+        if (entry.is_directory()) {
+            gone = entry.path().filename().string();
+        }
+    }
+    ASSERT_FALSE(gone.empty());
+    EXPECT_TRUE(asUser(4302, [&] { return DataFolder::RemoveAbandonedPrintDatabases(folder); }))
+        << "another user's start could not remove the gone copy's print folder";
+    EXPECT_FALSE(fs::exists(print / gone));
+    EXPECT_FALSE(fs::exists(print / (gone + ".lock")));
+}
+
+TEST(DataFolder, CopiesProbingAFolderAtOnceAreAlwaysToldItIsWritable) {
+    const bool canRefuse = [] {
+        test_support::ChildProcess probe([] { return test_support::refuseTmpfile(); });
+        return probe.succeeded();
+    }();
+    if (!canRefuse) {
+        GTEST_SKIP() << "O_TMPFILE cannot be refused here";
+    }
+    // As on a FUSE mount, where only files with a name can be made.
+    const test_support::TempFolder program;
+    const auto prober = [&] {
+        if (!test_support::refuseTmpfile()) {
+            return false;
+        }
+        int wrong = 0;
+        for (int i = 0; i < 3000; ++i) {
+            wrong += DataFolder::IsWritableFolder(program.path()) ? 0 : 1;
+        }
+        return wrong == 0;
+    };
+    test_support::ChildProcess first(prober);
+    test_support::ChildProcess second(prober);
+    test_support::ChildProcess third(prober);
+    EXPECT_TRUE(first.succeeded());
+    EXPECT_TRUE(second.succeeded());
+    EXPECT_TRUE(third.succeeded());
+    EXPECT_TRUE(test_support::fileNames(program.path()).empty());
+}
+
+TEST_F(SharedPrintFolder, WhatAnotherUserPlantsInThereHoldsUpNoStart) {
+    // A FIFO and a link under the names of a copy's lock, and a copy's folder beside each.
+    const std::string fifo = "otherhost_30001_123456_fifo1234";
+    const std::string link = "otherhost_30002_123456_link1234";
+    ASSERT_EQ(::mkfifo((print / (fifo + ".lock")).c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", print / (link + ".lock"));
+    for (const auto& name : {fifo, link}) {
+        fs::create_directories(print / name);
+        ASSERT_EQ(::lchown((print / (name + ".lock")).c_str(), 4401, 4401), 0);
+    }
+    test_support::ChildProcess start([&] {
+        const ScopedEnv data("XDG_DATA_HOME", (program.path() / "data").string());
+        ::alarm(5);
+        return test_support::becomeUser({4402, 4402, {}, 022}) &&
+               !DataFolder::PrintDatabasePath(folder).empty() &&
+               DataFolder::RemoveAbandonedPrintDatabases(folder);
+    });
+    EXPECT_TRUE(start.succeeded()) << "the start was held up, or took what it cannot lock for a gone copy's";
+    for (const auto& name : {fifo, link}) {
+        EXPECT_TRUE(fs::is_directory(print / name)) << name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(print / (name + ".lock")))) << name;
     }
 }

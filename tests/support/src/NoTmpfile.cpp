@@ -7,6 +7,7 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -28,6 +29,13 @@ constexpr unsigned kRefuse = SECCOMP_RET_ERRNO | (static_cast<unsigned>(EOPNOTSU
 
 constexpr unsigned argument(int index) {
     return static_cast<unsigned>(offsetof(seccomp_data, args) + static_cast<std::size_t>(index) * 8);
+}
+
+/// Installs `program` for this process and its children.
+bool install(sock_filter* program, std::size_t length) {
+    const sock_fprog filter{static_cast<unsigned short>(length), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
 bool refused() {
@@ -66,12 +74,33 @@ bool refuseTmpfile() {
         BPF_STMT(BPF_RET | BPF_K, kRefuse),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
-    const sock_fprog filter{static_cast<unsigned short>(sizeof(program) / sizeof(program[0])), program};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
+    return install(program, sizeof(program) / sizeof(program[0])) && refused();
+}
+
+bool refuseLocks() {
+    if (kArch == 0) {
         return false;
     }
-    return refused();
+    constexpr unsigned kNoLocks = SECCOMP_RET_ERRNO | (static_cast<unsigned>(ENOLCK) & SECCOMP_RET_DATA);
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, kNoLocks),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    if (!install(program, sizeof(program) / sizeof(program[0]))) {
+        return false;
+    }
+    const auto folder = std::filesystem::temp_directory_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool refusedHere = fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == ENOLCK;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return refusedHere;
 }
 
 } // namespace test_support

@@ -169,6 +169,17 @@ std::optional<FileId> openFileAt(sqlite3* db, const std::string& path) {
     return fileAt(path) == before ? before : std::nullopt;
 }
 
+/// Whether the database keeps a write-ahead log: then a reader's open statement keeps no writer out, and
+/// another connection reads the rows as they are now, not those the statement reads.
+bool keepsWriteAheadLog(sqlite3* db) {
+    const StatementPtr stmt = prepareBound(db, "PRAGMA main.journal_mode", {});
+    if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW) {
+        return true; // not known: read on the record set's own connection
+    }
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+    return mode == nullptr || equalsNoCase(mode, "wal");
+}
+
 /// Reads the key of every row with `query` on `db`, throwing the engine's error; nothing when it does
 /// not prepare, is planned otherwise there (its rows could come in another order), gives a row
 /// without a key, or `stop` was set on the way.
@@ -301,7 +312,7 @@ bool KeyedRows::read(sqlite3* db) {
 }
 
 bool KeyedRows::readInBackground(sqlite3* db, const std::string& path) {
-    if (m_keys || m_pending.valid() || sorts(m_query.plan)) {
+    if (m_keys || m_pending.valid() || sorts(m_query.plan) || keepsWriteAheadLog(db)) {
         return false;
     }
     // Another file at the path now (renamed over it) would give another file's rows.
@@ -310,7 +321,8 @@ bool KeyedRows::readInBackground(sqlite3* db, const std::string& path) {
         return false;
     }
     // The record set's statement stays between rows: it holds the file's shared lock, so no writer can
-    // change the rows until the other connection has read them.
+    // change the rows until the other connection has read them (with a rollback journal, which a
+    // database cannot leave for a write-ahead log while the lock is held).
     m_stop = std::make_shared<std::atomic<bool>>(false);
     m_pending = std::async(std::launch::async, [path, file = *file, query = m_query, stop = m_stop] {
         return readKeysApart(path, file, query, *stop);

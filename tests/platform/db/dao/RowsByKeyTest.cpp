@@ -344,3 +344,47 @@ TEST_F(RowsByKey, ACountReadsTheFileTheRecordSetReads) {
 }
 
 } // namespace
+
+// A database another program turned to a write-ahead log, and writes to while the record set is open:
+// the count, wherever it is read, is that of the rows the record set's own connection sees.
+TEST_F(RowsByKey, ACountInAnotherThreadReadsTheRecordSetsRowsWhenTheDatabaseHasAWriteAheadLog) {
+    const std::string query = "SELECT id, name FROM t";
+    const Rows expected = inOrder(*open(true), query);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kRows));
+    // Another program's change once the record set has begun to read.
+    const char* const changes[] = {
+        "DELETE FROM t WHERE id % 2 = 0",
+        "WITH RECURSIVE n(i) AS (SELECT 10001 UNION ALL SELECT i + 1 FROM n WHERE i < 11000) "
+        "INSERT INTO t(id, name) SELECT i, 'new' || i FROM n",
+    };
+    for (const char* change : changes) {
+        for (const Count count : {Count::InAnotherThread, Count::AtMoveLast}) {
+            SCOPED_TRACE(std::string(change) + (count == Count::AtMoveLast ? ", counted at MoveLast"
+                                                                           : ", counted in another thread"));
+            for (const char* log : {"-wal", "-shm"}) {
+                std::filesystem::remove(m_path + log);
+            }
+            build(kSchema);
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(m_path.c_str(), &raw), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+            const auto reader = open(true);
+            const auto rs = reader->openRecordset(query, RecordsetType::Snapshot);
+            EXPECT_EQ(current(*rs), expected.front());
+            EXPECT_EQ(sqlite3_exec(raw, change, nullptr, nullptr, nullptr), SQLITE_OK);
+            try {
+                if (count == Count::InAnotherThread) {
+                    rs->countInBackground();
+                }
+                rs->moveLast();
+                EXPECT_EQ(rs->recordCount(), kRows);
+                EXPECT_EQ(current(*rs), expected.back());
+                rs->moveFirst();
+                EXPECT_EQ(firstDifference(expected, walkForward(*rs)), "");
+            } catch (const platform::CallError& error) {
+                ADD_FAILURE() << "fails with " << error.number();
+            }
+            sqlite3_close(raw);
+        }
+    }
+}
