@@ -1,11 +1,14 @@
 #pragma once
 
-// The rows a query record set keeps, packed: each row is a run of bytes (a type tag per value, then
-// the integer as a variable-length number, the double or the text's length and bytes) behind a
-// small table of where each value starts, so that one value is read without passing the others.
-// Rows are found by one 64-bit position per row in blocks that start small (a record set of a few
-// rows allocates little) and double up to a huge page. A million rows of a dozen short fields take tens
-// of megabytes instead of hundreds as vectors of variants, and are read back a value at a time.
+// The rows a query record set keeps, packed: each row is a run of bytes, first one tag per value, then
+// the values that the tags do not hold themselves (an integer in as few whole bytes as it needs, a
+// double's eight, a text's bytes after its length when the tag cannot hold that). A tag alone gives
+// the size of its value, but for long texts, so that a value is found by adding up the sizes before it
+// from a table, and read without decoding loops: the rows are written once and read field by field,
+// and both happen for every row of a large result. Rows are found by one 64-bit position per row in
+// blocks that start small (a record set of a few rows allocates little) and double up to a huge page.
+// A million rows of a dozen short fields take tens of megabytes instead of hundreds as vectors of
+// variants.
 
 #include "RecordsetImpl.h"
 
@@ -36,23 +39,34 @@ public:
     /// Forgets every row; the largest block is kept for the next ones.
     void clear();
 
+    /// One value of the row being packed: its tag and the bytes that follow the tags for it.
+    struct Cell {
+        unsigned char tag = 0;
+        std::size_t size = 0;       // bytes after the tags
+        std::uint64_t bits = 0;     // an integer's or a double's
+        const char* text = nullptr; // a text's bytes, or the date's
+    };
+
 private:
-    /// Packs m_views as one more row.
-    void appendViews();
+    /// Where each value of the row at `position` starts, in m_addresses.
+    void address(std::uint64_t position) const;
+    /// Packs m_cells as one more row.
+    void appendCells();
+    /// The cell of `value` in m_cells[column]; a date is kept in m_dates.
+    void setCell(std::size_t column, const FieldView& value);
     /// Room for `bytes` more in the last block (a new block when it is full).
     [[nodiscard]] char* room(std::size_t bytes);
-    [[nodiscard]] const char* start(std::size_t index) const {
+    [[nodiscard]] const unsigned char* start(std::size_t index) const {
         const std::uint64_t position = m_positions[index];
-        return m_blocks[position >> 32].bytes.get() + (position & 0xFFFFFFFFU);
-    }
-    /// The offsets a row stores: every value's but the first, which starts right after them.
-    [[nodiscard]] std::size_t offsetCount() const noexcept {
-        return m_columnCount > 0 ? m_columnCount - 1 : 0;
+        return reinterpret_cast<const unsigned char*>(m_blocks[position >> 32].bytes.get()) +
+               (position & 0xFFFFFFFFU);
     }
 
-    static constexpr std::size_t kFirstBlock = 4 * 1024;
+    static constexpr std::size_t kFirstBlock = 960; // with malloc's own header, from its small caches
     static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
     static constexpr std::size_t kLargestBlock = kHugePage;
+    /// Bytes past a row that a block always has: an integer is read as eight bytes and cut.
+    static constexpr std::size_t kSlack = 8;
     /// Frees a block as `allocate` took it: from operator new or, huge-page aligned, from malloc.
     struct FreeBytes {
         bool aligned = false;
@@ -70,7 +84,13 @@ private:
     std::size_t m_columnCount;
     std::vector<Block> m_blocks;
     std::vector<std::uint64_t> m_positions; // block index << 32 | offset in the block
-    std::vector<FieldView> m_views;         // the row being packed
+    std::vector<Cell> m_cells;              // the row being packed
+    std::vector<Date> m_dates;              // its dates, by column
+    // Where each value of one row starts (the row appended or read last), so that reading its
+    // fields adds up no sizes: its position, and whether the addresses are known.
+    mutable std::uint64_t m_addressedPosition = 0;
+    mutable bool m_addressed = false;
+    mutable std::vector<const unsigned char*> m_addresses;
 };
 
 } // namespace platform::db
