@@ -304,6 +304,7 @@ void PackedRows::appendCells() {
     block.used = static_cast<std::size_t>(out - block.bytes.get());
     // Mostly the row read next.
     m_addressedPosition = position;
+    m_addressedRow = reinterpret_cast<const unsigned char*>(row);
     m_addressed = m_cells.size() == m_columnCount;
 }
 
@@ -354,15 +355,12 @@ void PackedRows::address(std::uint64_t position) const {
         p += sizeAt(row[c], p);
     }
     m_addressedPosition = position;
+    m_addressedRow = row;
     m_addressed = true;
 }
 
-FieldView PackedRows::view(std::size_t index, std::size_t column) const {
-    const std::uint64_t position = m_positions[index];
-    if (!m_addressed || m_addressedPosition != position) {
-        address(position);
-    }
-    return get(start(index)[column], m_addresses[column]);
+FieldView PackedRows::valueAt(unsigned char tag, const unsigned char* p) {
+    return get(tag, p);
 }
 
 Variant PackedRows::value(std::size_t index, std::size_t column) const {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,13 @@ public:
     [[nodiscard]] std::size_t size() const noexcept { return m_positions.size(); }
     [[nodiscard]] Variant value(std::size_t index, std::size_t column) const;
     /// The value in place: a text views the stored bytes (valid until the rows are cleared).
-    [[nodiscard]] FieldView view(std::size_t index, std::size_t column) const;
+    [[nodiscard]] FieldView view(std::size_t index, std::size_t column) const {
+        const std::uint64_t position = m_positions[index];
+        if (!m_addressed || m_addressedPosition != position) {
+            address(position);
+        }
+        return valueAt(m_addressedRow[column], m_addresses[column]);
+    }
     [[nodiscard]] Row row(std::size_t index) const;
     /// Forgets every row; the largest block is kept for the next ones.
     void clear();
@@ -50,6 +57,8 @@ public:
 private:
     /// Where each value of the row at `position` starts, in m_addresses.
     void address(std::uint64_t position) const;
+    /// The value with this tag at `p`.
+    [[nodiscard]] static FieldView valueAt(unsigned char tag, const unsigned char* p);
     /// Packs m_cells as one more row.
     void appendCells();
     /// The cell of `value` in m_cells[column]; a date is kept in m_dates.
@@ -83,13 +92,16 @@ private:
     };
     std::size_t m_columnCount;
     std::vector<Block> m_blocks;
-    std::vector<std::uint64_t> m_positions; // block index << 32 | offset in the block
-    std::vector<Cell> m_cells;              // the row being packed
-    std::vector<Date> m_dates;              // its dates, by column
+    // Block index << 32 | offset in the block. Kept in pieces: a vector growing to a million rows
+    // would copy its positions again and again into memory faulted in afresh each time.
+    std::deque<std::uint64_t> m_positions;
+    std::vector<Cell> m_cells; // the row being packed
+    std::vector<Date> m_dates; // its dates, by column
     // Where each value of one row starts (the row appended or read last), so that reading its
     // fields adds up no sizes: its position, and whether the addresses are known.
     mutable std::uint64_t m_addressedPosition = 0;
     mutable bool m_addressed = false;
+    mutable const unsigned char* m_addressedRow = nullptr;
     mutable std::vector<const unsigned char*> m_addresses;
 };
 
