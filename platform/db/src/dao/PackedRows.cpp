@@ -310,7 +310,7 @@ void PackedRows::appendCells() {
 
 void PackedRows::replace(std::size_t index, const Row& row) {
     append(row);
-    m_positions[index] = m_positions.back();
+    m_positions.set(index, m_positions[m_positions.size() - 1]);
     m_positions.pop_back();
 }
 

@@ -12,9 +12,9 @@
 
 #include "RecordsetImpl.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -92,9 +92,39 @@ private:
     };
     std::size_t m_columnCount;
     std::vector<Block> m_blocks;
-    // Block index << 32 | offset in the block. Kept in pieces: a vector growing to a million rows
-    // would copy its positions again and again into memory faulted in afresh each time.
-    std::deque<std::uint64_t> m_positions;
+    /// One position per row in chunks that double in size: growing never copies the positions (a
+    /// vector growing to a million rows would copy them again and again, into memory faulted in
+    /// afresh each time), a few rows take little, and nothing is allocated before the first.
+    class Positions {
+    public:
+        [[nodiscard]] std::size_t size() const noexcept { return m_size; }
+        [[nodiscard]] std::uint64_t operator[](std::size_t i) const noexcept { return at(i); }
+        void set(std::size_t i, std::uint64_t position) noexcept { at(i) = position; }
+        void push_back(std::uint64_t position) {
+            if (chunkOf(m_size) == m_chunks.size()) {
+                m_chunks.push_back(
+                    std::make_unique_for_overwrite<std::uint64_t[]>(kFirst << m_chunks.size()));
+            }
+            at(m_size) = position;
+            ++m_size;
+        }
+        void pop_back() noexcept { --m_size; }
+        /// Keeps the chunks for the next rows.
+        void clear() noexcept { m_size = 0; }
+
+    private:
+        static constexpr std::size_t kFirst = 16; // chunk k holds kFirst << k
+        [[nodiscard]] static std::size_t chunkOf(std::size_t i) noexcept {
+            return static_cast<std::size_t>(std::bit_width(i / kFirst + 1)) - 1;
+        }
+        [[nodiscard]] std::uint64_t& at(std::size_t i) const noexcept {
+            const std::size_t k = chunkOf(i);
+            return m_chunks[k][i - kFirst * ((std::size_t{1} << k) - 1)];
+        }
+        std::vector<std::unique_ptr<std::uint64_t[]>> m_chunks;
+        std::size_t m_size = 0;
+    };
+    Positions m_positions;     // block index << 32 | offset in the block
     std::vector<Cell> m_cells; // the row being packed
     std::vector<Date> m_dates; // its dates, by column
     // Where each value of one row starts (the row appended or read last), so that reading its
