@@ -291,6 +291,7 @@ void PackedRows::appendCells() {
     }
     char* const row = room(bytes);
     char* out = row + m_cells.size();
+    m_addressed = false; // until the row is in
     m_addresses.resize(m_cells.size());
     for (std::size_t c = 0; c < m_cells.size(); ++c) {
         row[c] = static_cast<char>(m_cells[c].tag);
@@ -303,7 +304,7 @@ void PackedRows::appendCells() {
     m_positions.push_back(position);
     block.used = static_cast<std::size_t>(out - block.bytes.get());
     // Mostly the row read next.
-    m_addressedPosition = position;
+    m_addressedIndex = m_positions.size() - 1;
     m_addressedRow = reinterpret_cast<const unsigned char*>(row);
     m_addressed = m_cells.size() == m_columnCount;
 }
@@ -312,6 +313,7 @@ void PackedRows::replace(std::size_t index, const Row& row) {
     append(row);
     m_positions.set(index, m_positions[m_positions.size() - 1]);
     m_positions.pop_back();
+    m_addressed = false; // the index stands for other bytes now
 }
 
 char* PackedRows::room(std::size_t bytes) {
@@ -345,16 +347,15 @@ PackedRows::Bytes PackedRows::allocate(std::size_t capacity) {
     return Bytes(static_cast<char*>(bytes), FreeBytes{true});
 }
 
-void PackedRows::address(std::uint64_t position) const {
-    const unsigned char* row = reinterpret_cast<const unsigned char*>(m_blocks[position >> 32].bytes.get()) +
-                               (position & 0xFFFFFFFFU);
+void PackedRows::address(std::size_t index) const {
+    const unsigned char* row = start(index);
     const unsigned char* p = row + m_columnCount;
     m_addresses.resize(m_columnCount);
     for (std::size_t c = 0; c < m_columnCount; ++c) {
         m_addresses[c] = p;
         p += sizeAt(row[c], p);
     }
-    m_addressedPosition = position;
+    m_addressedIndex = index;
     m_addressedRow = row;
     m_addressed = true;
 }

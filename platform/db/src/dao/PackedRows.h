@@ -36,9 +36,8 @@ public:
     [[nodiscard]] Variant value(std::size_t index, std::size_t column) const;
     /// The value in place: a text views the stored bytes (valid until the rows are cleared).
     [[nodiscard]] FieldView view(std::size_t index, std::size_t column) const {
-        const std::uint64_t position = m_positions[index];
-        if (!m_addressed || m_addressedPosition != position) {
-            address(position);
+        if (!m_addressed || m_addressedIndex != index) {
+            address(index);
         }
         return valueAt(m_addressedRow[column], m_addresses[column]);
     }
@@ -55,8 +54,8 @@ public:
     };
 
 private:
-    /// Where each value of the row at `position` starts, in m_addresses.
-    void address(std::uint64_t position) const;
+    /// Where each value of row `index` starts, in m_addresses.
+    void address(std::size_t index) const;
     /// The value with this tag at `p`.
     [[nodiscard]] static FieldView valueAt(unsigned char tag, const unsigned char* p);
     /// Packs m_cells as one more row.
@@ -128,8 +127,8 @@ private:
     std::vector<Cell> m_cells; // the row being packed
     std::vector<Date> m_dates; // its dates, by column
     // Where each value of one row starts (the row appended or read last), so that reading its
-    // fields adds up no sizes: its position, and whether the addresses are known.
-    mutable std::uint64_t m_addressedPosition = 0;
+    // fields adds up no sizes: its index, whether the addresses are known, and the row's tags.
+    mutable std::size_t m_addressedIndex = 0;
     mutable bool m_addressed = false;
     mutable const unsigned char* m_addressedRow = nullptr;
     mutable std::vector<const unsigned char*> m_addresses;
