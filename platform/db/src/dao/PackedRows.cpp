@@ -14,22 +14,7 @@
 namespace platform::db {
 namespace {
 
-// The tags. An integer's tag says how many bytes it takes (none for zero); a text of up to
-// kShortTexts bytes has its length in its tag, a longer one a length of two, four or eight bytes.
-enum Tag : unsigned char {
-    TagEmpty,
-    TagNull,
-    TagFalse,
-    TagTrue,
-    TagDouble,
-    TagDate,
-    TagText2,
-    TagText4,
-    TagText8,
-    TagInteger0, // ... TagInteger0 + 8
-    TagShortText = TagInteger0 + 9,
-};
-constexpr std::size_t kShortTexts = 255 - TagShortText;
+using namespace packed;
 
 // The size of a value after the tags, by its tag; kLengthFirst for a text whose length comes first.
 constexpr unsigned char kLengthFirst = 255;
@@ -133,50 +118,6 @@ char* put(char* out, const PackedRows::Cell& cell) {
     }
     default:
         return out;
-    }
-}
-
-/// Reads the value at `p` in place.
-FieldView get(unsigned char tag, const unsigned char* p) {
-    const auto* chars = reinterpret_cast<const char*>(p);
-    if (tag >= TagShortText) {
-        return FieldView(std::string_view(chars, tag - TagShortText));
-    }
-    if (tag >= TagInteger0) {
-        const std::size_t width = tag - TagInteger0;
-        if (width == 0) {
-            return FieldView(std::int64_t{0});
-        }
-        // Eight bytes are always there to read (see kSlack); those beyond the width are cut away
-        // and the sign carried over them.
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, p, sizeof bits);
-        const auto shift = static_cast<unsigned>(64 - 8 * width);
-        return FieldView(static_cast<std::int64_t>(bits << shift) >> shift);
-    }
-    switch (tag) {
-    case TagEmpty:
-        return FieldView();
-    case TagNull:
-        return FieldView::null();
-    case TagFalse:
-        return FieldView(false);
-    case TagTrue:
-        return FieldView(true);
-    case TagDouble: {
-        double v = 0;
-        std::memcpy(&v, p, sizeof v);
-        return FieldView(v);
-    }
-    case TagDate: {
-        Date d;
-        std::memcpy(&d, p, sizeof d);
-        return FieldView(d);
-    }
-    default: {
-        const std::size_t bytes = lengthBytes(tag);
-        return FieldView(std::string_view(chars + bytes, readLength(p, bytes)));
-    }
     }
 }
 
@@ -360,8 +301,31 @@ void PackedRows::address(std::size_t index) const {
     m_addressed = true;
 }
 
-FieldView PackedRows::valueAt(unsigned char tag, const unsigned char* p) {
-    return get(tag, p);
+FieldView PackedRows::otherValueAt(unsigned char tag, const unsigned char* p) {
+    switch (tag) {
+    case TagEmpty:
+        return FieldView();
+    case TagNull:
+        return FieldView::null();
+    case TagFalse:
+        return FieldView(false);
+    case TagTrue:
+        return FieldView(true);
+    case TagDouble: {
+        double v = 0;
+        std::memcpy(&v, p, sizeof v);
+        return FieldView(v);
+    }
+    case TagDate: {
+        Date d;
+        std::memcpy(&d, p, sizeof d);
+        return FieldView(d);
+    }
+    default: {
+        const std::size_t bytes = lengthBytes(tag);
+        return FieldView(std::string_view(reinterpret_cast<const char*>(p) + bytes, readLength(p, bytes)));
+    }
+    }
 }
 
 Variant PackedRows::value(std::size_t index, std::size_t column) const {
@@ -374,7 +338,7 @@ Row PackedRows::row(std::size_t index) const {
     Row values;
     values.reserve(m_columnCount);
     for (std::size_t c = 0; c < m_columnCount; ++c) {
-        values.push_back(get(row[c], p).toVariant());
+        values.push_back(valueAt(row[c], p).toVariant());
         p += sizeAt(row[c], p);
     }
     return values;

@@ -15,12 +15,34 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
 
 namespace platform::db {
+
+namespace packed {
+
+// The tags. An integer's tag says how many bytes it takes (none for zero); a text of up to
+// kShortTexts bytes has its length in its tag, a longer one a length of two, four or eight bytes.
+enum Tag : unsigned char {
+    TagEmpty,
+    TagNull,
+    TagFalse,
+    TagTrue,
+    TagDouble,
+    TagDate,
+    TagText2,
+    TagText4,
+    TagText8,
+    TagInteger0, // ... TagInteger0 + 8
+    TagShortText = TagInteger0 + 9,
+};
+inline constexpr std::size_t kShortTexts = 255 - TagShortText;
+
+} // namespace packed
 
 class PackedRows {
 public:
@@ -56,8 +78,26 @@ public:
 private:
     /// Where each value of row `index` starts, in m_addresses.
     void address(std::size_t index) const;
-    /// The value with this tag at `p`.
-    [[nodiscard]] static FieldView valueAt(unsigned char tag, const unsigned char* p);
+    /// The value with this tag at `p`: texts and integers here, so that reading a field inlines them.
+    [[nodiscard]] static FieldView valueAt(unsigned char tag, const unsigned char* p) {
+        if (tag >= packed::TagShortText) {
+            return FieldView(std::string_view(reinterpret_cast<const char*>(p), tag - packed::TagShortText));
+        }
+        if (tag >= packed::TagInteger0) {
+            const std::size_t width = tag - packed::TagInteger0;
+            if (width == 0) {
+                return FieldView(std::int64_t{0});
+            }
+            // Eight bytes are always there to read (see kSlack); those beyond the width are cut away
+            // and the sign carried over them.
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, p, sizeof bits);
+            const auto shift = static_cast<unsigned>(64 - 8 * width);
+            return FieldView(static_cast<std::int64_t>(bits << shift) >> shift);
+        }
+        return otherValueAt(tag, p);
+    }
+    [[nodiscard]] static FieldView otherValueAt(unsigned char tag, const unsigned char* p);
     /// Packs m_cells as one more row.
     void appendCells();
     /// The cell of `value` in m_cells[column]; a date is kept in m_dates.
