@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -75,8 +76,11 @@ enum class ValueKind { Plain, Boolean, Date };
         // A blob reads as its bytes. Text first, then its length: the order in which SQLite keeps
         // the pointer valid.
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        const std::string_view view(text != nullptr ? text : "",
-                                    static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        const auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
+        if (text == nullptr && size > 0) {
+            throw std::bad_alloc(); // SQLite had no memory to give the bytes as text
+        }
+        const std::string_view view(text != nullptr ? text : "", size);
         return kind == ValueKind::Plain ? FieldView(view) : textView(view, kind);
     }
     }
