@@ -1,6 +1,10 @@
 #include "PackedRows.h"
 
+#include "Sqlite.h"
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -10,167 +14,111 @@
 namespace platform::db {
 namespace {
 
-enum Tag : char { TagEmpty, TagNull, TagInteger, TagDouble, TagText, TagFalse, TagTrue, TagDate };
+using namespace packed;
 
-constexpr std::size_t kVarintMax = 10;      // a 64-bit number, 7 bits a byte
-constexpr std::size_t kDateMax = 1 + 6 * 5; // six ints, each at most 33 bits once zigzagged
-
-char* putVarint(char* out, std::uint64_t v) {
-    while (v >= 0x80) {
-        *out++ = static_cast<char>((v & 0x7F) | 0x80);
-        v >>= 7;
+// The size of a value after the tags, by its tag; kLengthFirst for a text whose length comes first.
+constexpr unsigned char kLengthFirst = 255;
+constexpr std::array<unsigned char, 256> kSizeOfTag = [] {
+    std::array<unsigned char, 256> sizes{};
+    sizes[TagDouble] = sizeof(double);
+    sizes[TagDate] = sizeof(Date);
+    sizes[TagText2] = sizes[TagText4] = sizes[TagText8] = kLengthFirst;
+    for (unsigned width = 0; width <= 8; ++width) {
+        sizes[TagInteger0 + width] = static_cast<unsigned char>(width);
     }
-    *out++ = static_cast<char>(v);
-    return out;
+    for (std::size_t length = 0; length <= kShortTexts; ++length) {
+        sizes[TagShortText + length] = static_cast<unsigned char>(length);
+    }
+    return sizes;
+}();
+
+std::size_t lengthBytes(unsigned char tag) {
+    return tag == TagText2 ? 2 : tag == TagText4 ? 4 : 8;
 }
 
-std::uint64_t getVarint(const char*& p) {
-    std::uint64_t v = 0;
-    int shift = 0;
-    while (true) {
-        const auto byte = static_cast<unsigned char>(*p++);
-        v |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-        if ((byte & 0x80) == 0) {
-            return v;
-        }
-        shift += 7;
+std::size_t readLength(const unsigned char* at, std::size_t bytes) {
+    std::uint64_t length = 0;
+    std::memcpy(&length, at, bytes); // little-endian, as every target of this program
+    return static_cast<std::size_t>(length);
+}
+
+/// The bytes the value at `p` with this tag takes.
+std::size_t sizeAt(unsigned char tag, const unsigned char* p) {
+    const unsigned char size = kSizeOfTag[tag];
+    if (size != kLengthFirst) {
+        return size;
+    }
+    const std::size_t bytes = lengthBytes(tag);
+    return bytes + readLength(p, bytes);
+}
+
+/// The fewest whole bytes that hold `v` with its sign; none for zero.
+std::size_t integerWidth(std::int64_t v) {
+    if (v == 0) {
+        return 0;
+    }
+    const auto magnitude = static_cast<std::uint64_t>(v ^ (v >> 63)); // a negative number's bits flipped
+    const auto bits = static_cast<std::size_t>(65 - std::countl_zero(magnitude));
+    return (bits + 7) / 8;
+}
+
+/// Copies a short text without calling memcpy: most fields are a few bytes, and the call with
+/// its choice of method costs more than the copy. Reads and writes only the `n` bytes.
+void copyBytes(char* out, const char* in, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(out, in, n);
+        return;
+    }
+    if (n >= 8) { // two words that overlap in the middle
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::memcpy(&head, in, 8);
+        std::memcpy(&tail, in + n - 8, 8);
+        std::memcpy(out, &head, 8);
+        std::memcpy(out + n - 8, &tail, 8);
+        return;
+    }
+    if (n >= 4) {
+        std::uint32_t head = 0;
+        std::uint32_t tail = 0;
+        std::memcpy(&head, in, 4);
+        std::memcpy(&tail, in + n - 4, 4);
+        std::memcpy(out, &head, 4);
+        std::memcpy(out + n - 4, &tail, 4);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = in[i];
     }
 }
 
-// Small negative numbers stay short too.
-std::uint64_t zigzag(std::int64_t v) {
-    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
-}
-
-std::int64_t unzigzag(std::uint64_t v) {
-    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
-}
-
-/// The most bytes putView can write for the value, known before writing it.
-std::size_t worstSize(const FieldView& v) {
-    switch (v.type()) {
-    case Variant::Type::Integer:
-        return 1 + kVarintMax;
-    case Variant::Type::Double:
-        return 1 + sizeof(double);
-    case Variant::Type::Text:
-        return 1 + kVarintMax + v.asText().size();
-    case Variant::Type::Date:
-        return kDateMax;
-    default:
-        return 1;
+/// Writes the cell's bytes at `out` (kSlack bytes past them may be written too); returns their end.
+char* put(char* out, const PackedRows::Cell& cell) {
+    const unsigned char tag = cell.tag;
+    if (tag >= TagShortText) {
+        copyBytes(out, cell.text, cell.size);
+        return out + cell.size;
     }
-}
-
-char* putView(char* out, const FieldView& v) {
-    switch (v.type()) {
-    case Variant::Type::Empty:
-        *out++ = TagEmpty;
-        return out;
-    case Variant::Type::Null:
-        *out++ = TagNull;
-        return out;
-    case Variant::Type::Integer:
-        *out++ = TagInteger;
-        return putVarint(out, zigzag(v.asInteger()));
-    case Variant::Type::Double: {
-        *out++ = TagDouble;
-        const double d = v.asDouble();
-        std::memcpy(out, &d, sizeof d);
-        return out + sizeof d;
+    if (tag >= TagInteger0 || tag == TagDouble) {
+        std::memcpy(out, &cell.bits, sizeof cell.bits); // the bytes beyond its size are overwritten next
+        return out + cell.size;
     }
-    case Variant::Type::Text: {
-        const std::string_view text = v.asText();
-        *out++ = TagText;
-        out = putVarint(out, text.size());
-        if (!text.empty()) {
-            std::memcpy(out, text.data(), text.size());
-        }
-        return out + text.size();
-    }
-    case Variant::Type::Boolean:
-        *out++ = v.asBoolean() ? TagTrue : TagFalse;
-        return out;
-    case Variant::Type::Date: {
-        const Date& d = v.asDate();
-        *out++ = TagDate;
-        for (const int part : {d.year, d.month, d.day, d.hour, d.minute, d.second}) {
-            out = putVarint(out, zigzag(part));
-        }
-        return out;
-    }
-    }
-    return out;
-}
-
-/// Reads the value at `p` in place and moves past it.
-FieldView getView(const char*& p) {
-    const char tag = *p++;
     switch (tag) {
-    case TagEmpty:
-        return FieldView();
-    case TagNull:
-        return FieldView::null();
-    case TagInteger:
-        return FieldView(unzigzag(getVarint(p)));
-    case TagDouble: {
-        double v = 0;
-        std::memcpy(&v, p, sizeof v);
-        p += sizeof v;
-        return FieldView(v);
+    case TagDate:
+        std::memcpy(out, cell.text, sizeof(Date));
+        return out + sizeof(Date);
+    case TagText2:
+    case TagText4:
+    case TagText8: {
+        const std::size_t bytes = lengthBytes(tag);
+        const std::uint64_t length = cell.size - bytes;
+        std::memcpy(out, &length, bytes);
+        std::memcpy(out + bytes, cell.text, cell.size - bytes);
+        return out + cell.size;
     }
-    case TagText: {
-        const std::size_t size = getVarint(p);
-        const char* text = p;
-        p += size;
-        return FieldView(std::string_view(text, size));
+    default:
+        return out;
     }
-    case TagFalse:
-        return FieldView(false);
-    case TagTrue:
-        return FieldView(true);
-    default: {
-        int parts[6];
-        for (int& part : parts) {
-            part = static_cast<int>(unzigzag(getVarint(p)));
-        }
-        return FieldView(Date{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]});
-    }
-    }
-}
-
-// A row's offsets take 1, 2 or 4 bytes each, as its size needs; the row's first byte says which.
-void putOffset(char* at, std::size_t width, std::size_t offset) {
-    if (width == 1) {
-        *at = static_cast<char>(offset);
-    } else if (width == 2) {
-        const auto v = static_cast<std::uint16_t>(offset);
-        std::memcpy(at, &v, sizeof v);
-    } else {
-        const auto v = static_cast<std::uint32_t>(offset);
-        std::memcpy(at, &v, sizeof v);
-    }
-}
-
-std::size_t getOffset(const char* at, std::size_t width) {
-    if (width == 1) {
-        return static_cast<unsigned char>(*at);
-    }
-    if (width == 2) {
-        std::uint16_t v = 0;
-        std::memcpy(&v, at, sizeof v);
-        return v;
-    }
-    std::uint32_t v = 0;
-    std::memcpy(&v, at, sizeof v);
-    return v;
-}
-
-std::size_t offsetWidth(std::size_t valueBytes) {
-    if (valueBytes <= 0xFF) {
-        return 1;
-    }
-    return valueBytes <= 0xFFFF ? 2 : 4;
 }
 
 } // namespace
@@ -183,58 +131,139 @@ void PackedRows::FreeBytes::operator()(char* bytes) const noexcept {
     }
 }
 
-void PackedRows::appendFrom(sqlite3_stmt* stmt, int firstColumn, const std::vector<ColumnInfo>& columns) {
-    m_views.resize(columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        m_views[i] = columnView(stmt, firstColumn + static_cast<int>(i), columns[i].kind);
+void PackedRows::setCell(std::size_t column, const FieldView& v) {
+    Cell& cell = m_cells[column];
+    switch (v.type()) {
+    case Variant::Type::Empty:
+        cell.tag = TagEmpty;
+        cell.size = 0;
+        return;
+    case Variant::Type::Null:
+        cell.tag = TagNull;
+        cell.size = 0;
+        return;
+    case Variant::Type::Integer: {
+        const std::int64_t i = v.asInteger();
+        cell.size = integerWidth(i);
+        cell.tag = static_cast<unsigned char>(TagInteger0 + cell.size);
+        cell.bits = static_cast<std::uint64_t>(i);
+        return;
     }
-    appendViews();
+    case Variant::Type::Double: {
+        const double d = v.asDouble();
+        cell.tag = TagDouble;
+        cell.size = sizeof d;
+        std::memcpy(&cell.bits, &d, sizeof d);
+        return;
+    }
+    case Variant::Type::Text: {
+        const std::string_view text = v.asText();
+        cell.text = text.data();
+        if (text.size() <= kShortTexts) {
+            cell.tag = static_cast<unsigned char>(TagShortText + text.size());
+            cell.size = text.size();
+            return;
+        }
+        cell.tag = text.size() <= 0xFFFF ? TagText2 : text.size() <= 0xFFFFFFFFU ? TagText4 : TagText8;
+        cell.size = lengthBytes(cell.tag) + text.size();
+        return;
+    }
+    case Variant::Type::Boolean:
+        cell.tag = v.asBoolean() ? TagTrue : TagFalse;
+        cell.size = 0;
+        return;
+    case Variant::Type::Date:
+        if (m_dates.size() < m_cells.size()) {
+            m_dates.resize(m_cells.size()); // at the row's first date, before any points into them
+        }
+        m_dates[column] = v.asDate();
+        cell.tag = TagDate;
+        cell.size = sizeof(Date);
+        cell.text = reinterpret_cast<const char*>(&m_dates[column]);
+        return;
+    }
+}
+
+void PackedRows::appendFrom(sqlite3_stmt* stmt, int firstColumn, const std::vector<ColumnInfo>& columns) {
+    m_cells.resize(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        sqlite3_value* value = sqlite3_column_value(stmt, firstColumn + static_cast<int>(i));
+        const ValueKind kind = columns[i].kind;
+        Cell& cell = m_cells[i];
+        // The integers and texts of plain columns, most values, straight from SQLite's value; every
+        // other value as columnView reads it.
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_INTEGER && kind == ValueKind::Plain) {
+            const std::int64_t v = sqlite3_value_int64(value);
+            cell.size = integerWidth(v);
+            cell.tag = static_cast<unsigned char>(TagInteger0 + cell.size);
+            cell.bits = static_cast<std::uint64_t>(v);
+            continue;
+        }
+        if (type == SQLITE_TEXT && kind == ValueKind::Plain) {
+            // Text first, then its length: the order in which SQLite keeps the pointer valid.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const auto length = static_cast<std::size_t>(sqlite3_value_bytes(value));
+            if (text != nullptr && length <= kShortTexts) {
+                cell.text = text;
+                cell.tag = static_cast<unsigned char>(TagShortText + length);
+                cell.size = length;
+                continue;
+            }
+        }
+        setCell(i, valueView(value, kind));
+    }
+    appendCells();
 }
 
 void PackedRows::append(const Row& row) {
-    m_views.resize(row.size());
+    m_cells.resize(row.size());
     for (std::size_t i = 0; i < row.size(); ++i) {
-        m_views[i] = FieldView(row[i]);
+        setCell(i, FieldView(row[i]));
     }
-    appendViews();
+    appendCells();
 }
 
-void PackedRows::appendViews() {
-    // Room for the worst case first, so that the values are written where they stay.
-    std::size_t bound = 0;
-    for (const FieldView& v : m_views) {
-        bound += worstSize(v);
+void PackedRows::appendCells() {
+    // Every size is known before writing: the row goes where it stays.
+    std::size_t bytes = m_cells.size();
+    for (const Cell& cell : m_cells) {
+        bytes += cell.size;
     }
-    const std::size_t width = offsetWidth(bound);
-    const std::size_t header = 1 + offsetCount() * width;
-    char* const row = room(header + bound);
-    row[0] = static_cast<char>(width);
-    char* const values = row + header;
-    char* end = values;
-    for (std::size_t c = 0; c < m_views.size(); ++c) {
-        if (c > 0) {
-            putOffset(row + 1 + (c - 1) * width, width, static_cast<std::size_t>(end - values));
-        }
-        end = putView(end, m_views[c]);
+    char* const row = room(bytes);
+    char* out = row + m_cells.size();
+    m_addressed = false; // until the row is in
+    m_addresses.resize(m_cells.size());
+    for (std::size_t c = 0; c < m_cells.size(); ++c) {
+        row[c] = static_cast<char>(m_cells[c].tag);
+        m_addresses[c] = reinterpret_cast<const unsigned char*>(out);
+        out = put(out, m_cells[c]);
     }
     Block& block = m_blocks.back();
     const auto offset = static_cast<std::uint64_t>(row - block.bytes.get());
-    m_positions.push_back((static_cast<std::uint64_t>(m_blocks.size() - 1) << 32) | offset);
-    block.used = static_cast<std::size_t>(end - block.bytes.get());
+    const std::uint64_t position = (static_cast<std::uint64_t>(m_blocks.size() - 1) << 32) | offset;
+    m_positions.push_back(position);
+    block.used = static_cast<std::size_t>(out - block.bytes.get());
+    // Mostly the row read next.
+    m_addressedIndex = m_positions.size() - 1;
+    m_addressedRow = reinterpret_cast<const unsigned char*>(row);
+    m_addressed = m_cells.size() == m_columnCount;
 }
 
 void PackedRows::replace(std::size_t index, const Row& row) {
     append(row);
-    m_positions[index] = m_positions.back();
+    m_positions.set(index, m_positions[m_positions.size() - 1]);
     m_positions.pop_back();
+    m_addressed = false; // the index stands for other bytes now
 }
 
 char* PackedRows::room(std::size_t bytes) {
-    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < bytes) {
+    const std::size_t wanted = bytes + kSlack;
+    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < wanted) {
         const std::size_t grown =
             m_blocks.empty() ? kFirstBlock : std::min(kLargestBlock, 2 * m_blocks.back().capacity);
         // A larger block is rounded up to whole huge pages: it costs no more memory once touched.
-        std::size_t capacity = std::max(grown, bytes);
+        std::size_t capacity = std::max(grown, wanted);
         if (capacity >= kHugePage) {
             capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage;
         }
@@ -259,12 +288,44 @@ PackedRows::Bytes PackedRows::allocate(std::size_t capacity) {
     return Bytes(static_cast<char*>(bytes), FreeBytes{true});
 }
 
-FieldView PackedRows::view(std::size_t index, std::size_t column) const {
-    const char* row = start(index);
-    const auto width = static_cast<std::size_t>(static_cast<unsigned char>(row[0]));
-    const char* values = row + 1 + offsetCount() * width;
-    const char* p = column == 0 ? values : values + getOffset(row + 1 + (column - 1) * width, width);
-    return getView(p);
+void PackedRows::address(std::size_t index) const {
+    const unsigned char* row = start(index);
+    const unsigned char* p = row + m_columnCount;
+    m_addresses.resize(m_columnCount);
+    for (std::size_t c = 0; c < m_columnCount; ++c) {
+        m_addresses[c] = p;
+        p += sizeAt(row[c], p);
+    }
+    m_addressedIndex = index;
+    m_addressedRow = row;
+    m_addressed = true;
+}
+
+FieldView PackedRows::otherValueAt(unsigned char tag, const unsigned char* p) {
+    switch (tag) {
+    case TagEmpty:
+        return FieldView();
+    case TagNull:
+        return FieldView::null();
+    case TagFalse:
+        return FieldView(false);
+    case TagTrue:
+        return FieldView(true);
+    case TagDouble: {
+        double v = 0;
+        std::memcpy(&v, p, sizeof v);
+        return FieldView(v);
+    }
+    case TagDate: {
+        Date d;
+        std::memcpy(&d, p, sizeof d);
+        return FieldView(d);
+    }
+    default: {
+        const std::size_t bytes = lengthBytes(tag);
+        return FieldView(std::string_view(reinterpret_cast<const char*>(p) + bytes, readLength(p, bytes)));
+    }
+    }
 }
 
 Variant PackedRows::value(std::size_t index, std::size_t column) const {
@@ -272,19 +333,20 @@ Variant PackedRows::value(std::size_t index, std::size_t column) const {
 }
 
 Row PackedRows::row(std::size_t index) const {
-    const char* row = start(index);
-    const auto width = static_cast<std::size_t>(static_cast<unsigned char>(row[0]));
-    const char* p = row + 1 + offsetCount() * width;
+    const unsigned char* row = start(index);
+    const unsigned char* p = row + m_columnCount;
     Row values;
     values.reserve(m_columnCount);
     for (std::size_t c = 0; c < m_columnCount; ++c) {
-        values.push_back(getView(p).toVariant());
+        values.push_back(valueAt(row[c], p).toVariant());
+        p += sizeAt(row[c], p);
     }
     return values;
 }
 
 void PackedRows::clear() {
     m_positions.clear();
+    m_addressed = false;
     if (m_blocks.empty()) {
         return;
     }

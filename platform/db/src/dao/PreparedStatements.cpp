@@ -4,15 +4,12 @@ namespace platform::db {
 
 PreparedStatements::Kept PreparedStatements::take(const std::string& sql) {
     const auto found = m_index.find(sql);
-    if (found == m_index.end()) {
+    if (found == m_index.end() || !found->second->kept.stmt) {
         return {};
     }
-    // The key is a view into the entry: it goes first.
     const auto entry = found->second;
-    m_index.erase(found);
-    Kept kept = std::move(entry->kept);
-    m_entries.erase(entry);
-    return kept;
+    m_entries.splice(m_entries.begin(), m_entries, entry);
+    return std::move(entry->kept);
 }
 
 int PreparedStatements::timesPrepared(sqlite3_stmt* stmt) {
@@ -26,14 +23,20 @@ void PreparedStatements::give(const std::string& sql, StatementPtr stmt, std::ve
     }
     sqlite3_reset(stmt.get());
     sqlite3_clear_bindings(stmt.get());
-    try {
-        if (m_index.contains(sql)) {
+    std::optional<std::vector<ColumnInfo>> described;
+    if (timesPrepared(stmt.get()) == prepared) {
+        described = std::move(columns);
+    }
+    if (const auto found = m_index.find(sql); found != m_index.end()) {
+        Entry& entry = *found->second;
+        if (entry.kept.stmt) {
             return; // one kept per text is enough; this one is finalised
         }
-        std::optional<std::vector<ColumnInfo>> described;
-        if (timesPrepared(stmt.get()) == prepared) {
-            described = std::move(columns);
-        }
+        entry.kept = Kept{std::move(stmt), std::move(described)};
+        m_entries.splice(m_entries.begin(), m_entries, found->second);
+        return;
+    }
+    try {
         m_entries.push_front(Entry{sql, Kept{std::move(stmt), std::move(described)}});
         m_index.emplace(m_entries.front().sql, m_entries.begin());
         if (m_entries.size() > m_capacity) {

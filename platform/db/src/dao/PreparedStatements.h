@@ -2,8 +2,9 @@
 
 // The prepared statements of one connection that record sets have finished with, by their SQLite
 // text, so that a query run again is not parsed and planned again nor its columns described again.
-// Holds a bounded number and finalises the least recently used; a statement being used is never
-// here. Not for use from several threads at once.
+// Holds a bounded number of texts and finalises the least recently used; a statement being used is
+// never here, but its text stays, so that taking and giving back a statement allocates nothing. Not
+// for use from several threads at once.
 
 #include "ColumnInfo.h"
 #include "Sqlite.h"
@@ -43,10 +44,10 @@ public:
 private:
     struct Entry {
         std::string sql;
-        Kept kept;
+        Kept kept; // no statement while a record set uses it
     };
     std::size_t m_capacity;
-    std::list<Entry> m_entries;                                               // most recently given first
+    std::list<Entry> m_entries;                                               // most recently used first
     std::unordered_map<std::string_view, std::list<Entry>::iterator> m_index; // views into Entry::sql
 };
 

@@ -546,6 +546,9 @@ FieldView QueryRecordset::currentView(std::size_t index) const {
     if (m_bof || m_eof) {
         return Impl::currentView(index); // fails as every field access without a record does
     }
+    if (m_pos >= m_offset && m_pos < readEnd() && m_deleted.empty()) {
+        return m_values.view(slot(m_pos), index); // a row read in order, as most are
+    }
     readCurrent();
     if (deleted(m_pos)) {
         throw jet::makeError(jet::RecordDeleted, recordsetSource);

@@ -8,7 +8,9 @@
 #include "platform/db/sqlite/Connection.h"
 #include "platform/db/sqlite/Statement.h"
 
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -53,9 +55,44 @@ void bindVariant(sqlite3_stmt* stmt, int index, const Variant& value);
 /// How a column's declared type reads back.
 enum class ValueKind { Plain, Boolean, Date };
 [[nodiscard]] ValueKind kindOfDeclaredType(const char* declaredType);
-/// A column of the statement's current row as a record set field reads it; a text stays SQLite's
+/// A text as a field of that kind reads it: a Date column's text that is an ISO date as the date.
+[[nodiscard]] FieldView textView(std::string_view text, ValueKind kind);
+
+/// A value of a statement's current row as a record set field reads it; a text stays SQLite's
 /// (valid until the statement steps, is reset or finalised).
-[[nodiscard]] FieldView columnView(sqlite3_stmt* stmt, int column, ValueKind kind);
+[[nodiscard]] inline FieldView valueView(sqlite3_value* value, ValueKind kind) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return FieldView::null();
+    case SQLITE_INTEGER: {
+        const std::int64_t v = sqlite3_value_int64(value);
+        return kind == ValueKind::Boolean ? FieldView(v != 0) : FieldView(v);
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_value_double(value);
+        return kind == ValueKind::Boolean ? FieldView(v != 0.0) : FieldView(v);
+    }
+    default: {
+        // A blob reads as its bytes. Text first, then its length: the order in which SQLite keeps
+        // the pointer valid.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
+        if (text == nullptr && size > 0) {
+            throw std::bad_alloc(); // SQLite had no memory to give the bytes as text
+        }
+        const std::string_view view(text != nullptr ? text : "", size);
+        return kind == ValueKind::Plain ? FieldView(view) : textView(view, kind);
+    }
+    }
+}
+
+/// A column of the statement's current row as a record set field reads it (see valueView). One call
+/// into the statement per value: each sqlite3_column_* call enters the connection and checks its
+/// state, while the value's own accessors only read it. Record sets use their connection from one
+/// thread at a time, as those accessors need.
+[[nodiscard]] inline FieldView columnView(sqlite3_stmt* stmt, int column, ValueKind kind) {
+    return valueView(sqlite3_column_value(stmt, column), kind);
+}
 [[nodiscard]] Variant columnVariant(sqlite3_stmt* stmt, int column, ValueKind kind);
 
 /// Any name as an SQLite identifier in double quotes, inner double quotes doubled: for names that come

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace platform::db {
 namespace {
@@ -104,9 +107,36 @@ constexpr std::array<bool, 256> kShaping = [] {
     return shaping;
 }();
 
-// Where the next digit, quote, date or bracketed name starts, from `from` on.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+
+/// The high bit of each byte of `word` that is zero, and of no other.
+constexpr std::uint64_t zeroBytes(std::uint64_t word) {
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+/// The high bit of each byte of `word` that is a shaping character, and of no other.
+constexpr std::uint64_t shapingBytes(std::uint64_t word) {
+    // A digit: below 0x80, at least '0' and below ':'; no sum carries into the next byte.
+    const std::uint64_t low = word & kLow7;
+    const std::uint64_t digits = (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - ':')) & ~word & kHigh;
+    return digits | zeroBytes(word ^ (kOnes * '\'')) | zeroBytes(word ^ (kOnes * '"')) |
+           zeroBytes(word ^ (kOnes * '#')) | zeroBytes(word ^ (kOnes * '['));
+}
+
+// Where the next digit, quote, date or bracketed name starts, from `from` on. Eight characters at a
+// time: a statement is mostly names, blanks and operators, and it is looked through at every run.
 std::size_t nextShaping(std::string_view text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word); // little-endian: the first character lowest
+        if (const std::uint64_t found = shapingBytes(word); found != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    for (; i < text.size(); ++i) {
         if (kShaping[static_cast<unsigned char>(text[i])]) {
             return i;
         }
@@ -204,8 +234,8 @@ const JetStatementCache::Select& JetStatementCache::select(std::string_view jetS
     }
     // Another id in a statement seen before: its values come from the text, without tokenizing it,
     // and the text itself is not kept (the next id will be another one).
-    const std::optional<Shape> shape = shapeOf(jetSql);
-    if (shape) {
+    const Shape* shape = shapeOf(jetSql, m_shape) ? &m_shape : nullptr;
+    if (shape != nullptr) {
         if (const Entry* found = find(Kind::Shape, shape->key)) {
             m_fromShape = found->value;
             for (std::size_t k = 0; k < found->numberOfValue.size(); ++k) {
@@ -220,18 +250,19 @@ const JetStatementCache::Select& JetStatementCache::select(std::string_view jetS
         }
     }
     std::optional<Lifted> lifted = lift(jetSql);
-    if (lifted && shape) {
+    if (lifted && shape != nullptr) {
         learn(jetSql, *shape, *lifted);
     }
     Select value = lifted ? std::move(lifted->parameterized) : Select{lookup(Kind::Statement, jetSql), {}};
     return remember(Kind::Select, std::string(jetSql), std::move(value)).value;
 }
 
-std::optional<JetStatementCache::Shape> JetStatementCache::shapeOf(std::string_view jetSql) {
+bool JetStatementCache::shapeOf(std::string_view jetSql, Shape& shape) {
+    shape.key.clear();
+    shape.numbers.clear();
     if (jetSql.find(kShapeMarker) != std::string_view::npos) {
-        return std::nullopt;
+        return false;
     }
-    Shape shape;
     shape.key.reserve(jetSql.size());
     std::size_t copied = 0; // what is before is in the key
     std::size_t i = 0;
@@ -262,10 +293,7 @@ std::optional<JetStatementCache::Shape> JetStatementCache::shapeOf(std::string_v
         i = end;
     }
     shape.key.append(jetSql.substr(copied));
-    if (shape.numbers.empty()) {
-        return std::nullopt;
-    }
-    return shape;
+    return !shape.numbers.empty();
 }
 
 void JetStatementCache::learn(std::string_view jetSql, const Shape& shape, const Lifted& lifted) {

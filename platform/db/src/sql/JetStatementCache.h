@@ -72,8 +72,9 @@ private:
         std::vector<std::size_t> offsets;
     };
 
-    /// Nothing for a text that holds the marker itself or no number to replace.
-    [[nodiscard]] static std::optional<Shape> shapeOf(std::string_view jetSql);
+    /// The shape of `jetSql` in `shape` (its buffers used again); false for a text that holds the
+    /// marker itself or no number to replace.
+    [[nodiscard]] static bool shapeOf(std::string_view jetSql, Shape& shape);
     [[nodiscard]] std::optional<Lifted> lift(std::string_view jetSql);
     /// Remembers the shape of `jetSql` when every number of it was lifted, so that its texts skip
     /// the tokenizer.
@@ -90,6 +91,7 @@ private:
     std::list<Entry> m_entries; // most recently used first
     Index m_index[5];           // by Kind
     Select m_fromShape;         // the last answer made from a shape
+    Shape m_shape;              // the shape of the text looked up last
 };
 
 } // namespace platform::db

@@ -118,3 +118,29 @@ TEST(PackedRows, ClearedRowsTakeRowsOfAnySizeAgain) {
 }
 
 } // namespace
+
+// Rows are found by positions kept in pieces that grow as rows come: every row must be found at its
+// index on either side of each piece's end, after rows were replaced and after the store was
+// cleared and filled again to another length.
+TEST(PackedRows, EveryRowFoundAtItsIndexAsTheRowsGrow) {
+    PackedRows rows(2);
+    for (const std::size_t count : {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{48},
+                                    std::size_t{49}, std::size_t{5000}, std::size_t{15}, std::size_t{113}}) {
+        rows.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            rows.append({Variant(static_cast<std::int64_t>(i)), Variant("r" + std::to_string(i))});
+        }
+        for (std::size_t i = 0; i < count; i += 7) {
+            rows.replace(i,
+                         {Variant(static_cast<std::int64_t>(i) * -3), Variant("new " + std::to_string(i))});
+        }
+        ASSERT_EQ(rows.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool replaced = i % 7 == 0;
+            const Row expected{Variant(static_cast<std::int64_t>(i) * (replaced ? -3 : 1)),
+                               Variant((replaced ? "new " : "r") + std::to_string(i))};
+            ASSERT_EQ(rows.row(i), expected) << count << " rows, row " << i;
+            ASSERT_EQ(rows.view(i, 1).asText(), expected[1].asText()) << count << " rows, row " << i;
+        }
+    }
+}

@@ -142,6 +142,42 @@ TEST_F(JetParameterized, AnotherIdInAStatementRunBeforeGivesItsOwnRows) {
     }
 }
 
+// The numbers of a text are found eight characters at a time: wherever a number stands, after
+// whatever passes before it (blanks of every length, quoted texts and bracketed names holding digits,
+// dates, characters beyond ASCII, digits within names), a text of a shape seen before takes exactly
+// its own numbers, as lifting it on its own does.
+TEST_F(JetParameterized, NumbersAreFoundWhereverTheyStandInTheText) {
+    struct Case {
+        const char* before; // what stands between WHERE and the compared column
+        const char* column;
+    };
+    const Case cases[] = {
+        {"", "id"},
+        {"[t].[id1] = 4 AND ", "id"},
+        {"code = '1 2' AND ", "id"},
+        {"n = 12 AND ", "id"},
+        {"code = '\xC3\xA4"
+         "9\xC3\xB6' AND ",
+         "id"},
+        {"#2001-02-03# < #2001-02-04# AND ", "id"},
+        {"name2 = 'b' AND ", "[a 7]"},
+        {"", "x9"},
+    };
+    for (std::size_t blanks = 0; blanks < 17; ++blanks) {
+        for (const Case& c : cases) {
+            const std::string head =
+                "SELECT id FROM t WHERE " + std::string(blanks, ' ') + c.before + c.column + " = ";
+            (void)cache.select(head + "1 OR id = 2");
+            const std::string text = head + "31 OR id = 12345678901";
+            const auto& answered = cache.select(text);
+            const auto lifted = cache.parameterized(text);
+            ASSERT_TRUE(lifted.has_value()) << text;
+            EXPECT_EQ(answered.sql, lifted->sql) << text;
+            EXPECT_EQ(answered.values, lifted->values) << text;
+        }
+    }
+}
+
 // A steel read once gives its statements once: they are not kept for it, nor do they push out the
 // translations that every steel shares.
 TEST_F(JetParameterized, IdsSeenOnceAreNotKept) {
