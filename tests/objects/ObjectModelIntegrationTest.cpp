@@ -90,7 +90,7 @@ protected:
 TEST_P(ObjectModel, FindsASteelAndReadsEveryPartOfIt) {
     const TestProgram program(*m_files);
     const bool sample = GetParam().sample;
-    const auto app = Application::create();
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     ErrorLog appErrors(app->Error);
     app->OpenConnection();
     ASSERT_TRUE(app->LoggedIn()) << (appErrors.count() ? appErrors.errors()[0].Description() : "");
