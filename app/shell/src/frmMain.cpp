@@ -747,7 +747,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (m_combinationWindow != nullptr) {
         m_combinationWindow->CloseDialog();
     }
-    m_favorites.SaveFavorites();
+    m_favorites.SaveFavorites(m_files.location().report());
     m_materialErrors.reset();
     m_material.reset();
     m_list.reset();

@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(main.window->statusBar().PanelText(u"LINKS"_qs), u"Angemeldet"_qs);
     }
 
-    void favouritesTheStoreCannotTakeAreToldOnceNamingItsFile() {
+    void favouritesTheStoreCannotTakeAreToldOnceNamingItsFileInTheProgramsLanguage() {
         ProgramFolder folder;
         ProgrammSettings(ProgrammSettings::LastStartedProgram()).ApplicationPath(folder.program().string());
         const auto store = platform::userSettingsFile("Graukant2007");
@@ -391,12 +391,18 @@ private slots:
             shell::frmMain window(fakes.services(), countingPanels(log),
                                   shell::ProgramFiles(folder.program()));
             window.Load();
+            window.ChangeLanguage(1);
             window.listBar().clickItem(u"AUSWAHL"_qs);
             window.menuItem(u"mnuFavoriten"_qs, 1)->trigger();
             window.close();
         }
-        QCOMPARE(fakes.messageBoxes.texts(), QStringList{u"Fehler beim Schreiben der Datei: "_qs +
-                                                         QString::fromStdString(store->string())});
+        QCOMPARE(
+            fakes.messageBoxes.texts(),
+            QStringList{
+                u"Le paramètre n'a pas pu être enregistré dans '"_qs +
+                QString::fromStdString(store->string()) +
+                u"' : le fichier ne peut pas être écrit. Il ne vaut que jusqu'à la fin du programme."_qs});
+        QCOMPARE(fakes.messageBoxes.shown.front().icon, shell::MessageBoxes::Icon::Exclamation);
     }
 
     void favouritesComeFromAndGoToThePerUserStore() {
