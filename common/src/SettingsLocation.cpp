@@ -21,7 +21,8 @@ std::string withoutTrailingSeparator(std::string folder) {
 
 } // namespace
 
-SettingsLocation::SettingsLocation(std::filesystem::path programFolder, std::shared_ptr<SettingsReport> report)
+SettingsLocation::SettingsLocation(std::filesystem::path programFolder,
+                                   std::shared_ptr<SettingsReport> report)
     : m_folder(withoutTrailingSeparator(programFolder.native())),
       m_report(report ? std::move(report) : std::make_shared<SettingsReport>()) {}
 

@@ -11,15 +11,21 @@ std::string fullName(const std::filesystem::path& file) {
     return (ec ? file : full).string();
 }
 
-/// The message texts carry %1, %2 ... for what the program fills in.
-std::string filled(std::string text, const std::vector<std::string>& values) {
-    for (std::size_t i = values.size(); i > 0; --i) {
-        const std::string mark = "%" + std::to_string(i);
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + values[i - 1].size())) {
-            text.replace(at, mark.size(), values[i - 1]);
+/// The message texts carry %1, %2 ... for what the program fills in. One pass over the text, so that
+/// a value holding "%1" (a folder may) stays as it is.
+std::string filled(std::string_view text, const std::vector<std::string>& values) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+            result += values[index];
+            ++i;
+            continue;
         }
+        result += text[i];
     }
-    return text;
+    return result;
 }
 
 TextID reasonText(platform::WriteRefusal refusal) {

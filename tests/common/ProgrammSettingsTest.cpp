@@ -472,7 +472,8 @@ TEST_F(Settings, OnlyAValueThatNoPlaceTookIsToldOnceNamingEveryPlace) {
         std::function<void(ProgrammSettings&)> write;
         std::vector<std::string> expected; // pieces of the one message, none for silence
     };
-    const auto programFolder = folder.path() / "program";
+    // A folder may hold what the message texts use as their marks.
+    const auto programFolder = folder.path() / "program %1 %2";
     const auto programIni = (programFolder / "velmo2007.ini").string();
     const auto storeFile = (folder.path() / "config-is-a-file" / "graukant2007" / "settings.ini").string();
     const std::vector<Case> cases = {

@@ -20,7 +20,8 @@ class SettingsLocation {
 public:
     /// `programFolder` is taken byte for byte (a name that is not UTF-8 is kept as it is); without a
     /// report the copies get a fresh one that tells at once.
-    explicit SettingsLocation(std::filesystem::path programFolder, std::shared_ptr<SettingsReport> report = {});
+    explicit SettingsLocation(std::filesystem::path programFolder,
+                              std::shared_ptr<SettingsReport> report = {});
 
     /// The folder of this process's executable, read as bytes from /proc/self/exe; nullopt when the
     /// link cannot be read.
