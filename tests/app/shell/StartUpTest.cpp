@@ -9,6 +9,7 @@
 #include "common/cls_Language.h"
 #include "frmSplash.h"
 #include "objects/Application.h"
+#include "platform/Profile.h"
 #include "platform/UserNotifier.h"
 #include "shell/contract/DialogLanguage.h"
 #include "test_support/Files.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 
@@ -334,6 +336,43 @@ private slots:
         QVERIFY(process.waitForFinished(120000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
+    }
+
+    // An archive unpacked with Latin-1 names: the folder's "Ü" is the single byte 0xDC. The program
+    // finds its INI file there (started through a link, as a menu entry may), counts the start in
+    // it and writes nothing into the working folder.
+    void aProgramFolderWhoseNameIsNotUtf8IsUsedByteForByte() {
+        const ProgramFolder folder(ProgramFolder::Ini::WithDatabase, {}, 1000);
+        const auto latin1 = folder.program().parent_path() / std::string("Pr\xDC"
+                                                                         "fung");
+        std::filesystem::rename(folder.program(), latin1);
+        std::filesystem::copy_file(GK_BIN_DIR "/Graukant_2007", latin1 / "Graukant_2007");
+        QTemporaryDir work;
+        const auto link = std::filesystem::path(work.path().toStdString()) / "graukant";
+        std::filesystem::create_symlink(latin1 / "Graukant_2007", link);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"GK_QUIT_WHEN_IDLE"_qs, u"1"_qs);
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(work.path());
+        process.start(QString::fromStdString(link.string()), {});
+        QVERIFY(process.waitForStarted());
+        QByteArray out;
+        while (!out.contains('\n') && process.waitForReadyRead(30000)) {
+            out += process.readAllStandardOutput();
+        }
+        process.closeWriteChannel();
+        const bool ended = process.waitForFinished(30000);
+        if (!ended) {
+            process.kill(); // a message box waits for an answer no one gives
+            process.waitForFinished();
+        }
+        QCOMPARE(QString::fromUtf8(out), u"idle\n"_qs);
+        QVERIFY(ended);
+        QCOMPARE(platform::readProfileString("AppStart", "Count", "", latin1 / "velmo2007.ini"),
+                 std::string("1001"));
+        QVERIFY(!QFile::exists(work.filePath(u"velmo2007.ini"_qs)));
     }
 
     void withoutDatabaseAndNoAnswerEverythingButConnectingIsOff() {
