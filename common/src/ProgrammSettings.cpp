@@ -159,13 +159,16 @@ void ProgrammSettings::write(const Key& key, std::string_view value) const {
             platform::DeleteSetting(Registry, m_location.keptSection(), keptKey(key));
         }
     } catch (const platform::CallError&) {
+        const std::filesystem::path store =
+            platform::userSettingsFile(Registry).value_or(std::string(Registry));
         if (!ini) {
-            m_location.report().unsaved(
-                {m_location.iniFile(), ini,
-                 platform::userSettingsFile(Registry).value_or(std::string(Registry))});
+            m_location.report().unsaved({m_location.iniFile(), ini, store});
+            return;
         }
-        // An INI file that took the value while a stale copy could not go: the copy still wins at
-        // the next read, and the store that refused is the one to mend; nothing is lost from this run.
+        // The INI file took the value, but the older copy that could not go would win at the next
+        // read: the user learns which file holds it.
+        m_location.report().unsaved(
+            {store, platform::WriteOutcome::refused(platform::WriteRefusal::Failed), std::nullopt});
     }
 }
 

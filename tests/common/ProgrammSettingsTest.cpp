@@ -548,3 +548,27 @@ TEST_F(Settings, AReportMadeToWaitTellsWhenTheTextsComeInTheirLanguage) {
     EXPECT_TRUE(told[0].starts_with("FR NOT SAVED in " + (programFolder / "velmo2007.ini").string()))
         << told[0];
 }
+
+TEST_F(Settings, AKeptCopyThatCannotGoWhenTheIniTakesTheValueAgainIsTold) {
+    const auto programFolder = folder.path() / "program";
+    std::filesystem::create_directories(programFolder);
+    std::vector<std::string> told;
+    const auto report = std::make_shared<orvik::common::SettingsReport>(
+        [&told](const platform::UserMessage& message) { told.push_back(message.text); });
+    ProgrammSettings settings{SettingsLocation(programFolder, report)};
+    {
+        const test_support::ScopedReadOnlyFolder readOnly(programFolder);
+        if (!readOnly.effective()) {
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        }
+        settings.CurrentLanguage(Language::French);
+    }
+    ASSERT_TRUE(told.empty());
+    const auto store = platform::userSettingsFile("Graukant2007");
+    ASSERT_TRUE(store.has_value());
+    const test_support::ScopedReadOnlyFolder readOnlyStore(store->parent_path());
+    settings.CurrentLanguage(Language::English);
+    EXPECT_EQ(platform::readProfileString("Global", "Language", "", programFolder / "velmo2007.ini"), "2");
+    ASSERT_EQ(told.size(), 1U) << "the older choice wins at the next start, unsaid";
+    EXPECT_NE(told[0].find(store->string()), std::string::npos) << told[0];
+}
