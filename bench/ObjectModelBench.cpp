@@ -32,7 +32,7 @@ public:
         fs::copy_file(GK_BENCH_WORKGROUP_FILE, program / "GK2007.LG", ec);
         fs::copy_file(GK_BENCH_LANGUAGE_MDB, program / "Daten" / "Language.mdb", ec);
         fs::copy_file(GK_BENCH_PRINT_ORG_MDB, program / "Daten" / "print_org.mdb", ec);
-        orvik::common::ProgrammSettings settings;
+        orvik::common::ProgrammSettings settings{orvik::common::SettingsLocation(program)};
         settings.ApplicationPath(program.string());
         settings.Datenbankpfad(databaseDir().string());
         settings.FilterDbPath(databaseDir().string());
@@ -72,7 +72,7 @@ std::shared_ptr<orvik::objects::Application> application(benchmark::State& state
     (void)programFolderOfRun();
     // One connection for the whole run.
     static std::shared_ptr<orvik::objects::Application> app = [] {
-        auto made = orvik::objects::Application::create();
+        auto made = orvik::objects::Application::create(orvik::common::SettingsLocation(programFolder()));
         made->OpenConnection();
         return made;
     }();

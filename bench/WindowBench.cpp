@@ -20,7 +20,7 @@ std::shared_ptr<orvik::objects::Application> windowApplication(benchmark::State&
     if (!app || !first) {
         return app;
     }
-    app = orvik::objects::Application::create();
+    app = orvik::objects::Application::create(orvik::common::SettingsLocation(programFolder()));
     app->OpenConnection();
     if (!app->LoggedIn()) {
         state.SkipWithError("the application could not open the generated databases");

@@ -434,7 +434,8 @@ void uctlCompositionGrid::showEditor() {
     QWidget* editor = nullptr;
     const auto& current = m_rows.rows()[static_cast<std::size_t>(row - 1)];
     if (col == ColElement) {
-        if (orvik::common::ProgrammSettings().DirectElementInput()) {
+        if (const auto settings = m_list ? m_list->Settings() : std::nullopt;
+            settings && settings->DirectElementInput()) {
             m_txtElement->setText(qs(current.Element));
             editor = m_txtElement;
         } else {

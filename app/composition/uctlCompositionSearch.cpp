@@ -527,8 +527,9 @@ void uctlCompositionSearch::FuzzySearch() {
     setControlsEnabled(true);
 }
 
-QString uctlCompositionSearch::ExportFolder() {
-    const auto program = orvik::common::ProgrammSettings().ApplicationPath();
+QString uctlCompositionSearch::ExportFolder() const {
+    const auto app = application();
+    const auto program = app ? app->Settings().ApplicationPath() : std::string();
     const std::filesystem::path folder =
         std::filesystem::path(orvik::common::DataFolder::WritableRoot(program, "export")) / "export";
     std::error_code ec;

@@ -79,7 +79,7 @@ public:
     void setFuzzyProgress(FuzzyProgress progress) { m_fuzzyProgress = std::move(progress); }
 
     /// The folder the file dialogs open in.
-    [[nodiscard]] static QString ExportFolder();
+    [[nodiscard]] QString ExportFolder() const;
 
     [[nodiscard]] uctlCompositionGrid& compositionGrid() const { return *m_grid; }
     [[nodiscard]] display::uctlMaterialList& materialList() const { return *m_materialList; }

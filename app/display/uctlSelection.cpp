@@ -551,7 +551,7 @@ void uctlSelection::keyReleasedInSearch(int key) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         return;
     }
-    if (orvik::common::ProgrammSettings().DirektSuche() == 1) {
+    if (const auto app = application(); app && app->Settings().DirektSuche() == 1) {
         m_list->Search(m_search->text());
     }
 }

@@ -1,7 +1,7 @@
 #include "common/ProgrammSettings.h"
 
 #include "common/Helper.h"
-#include "common/RunningProgram.h"
+#include "common/SettingsReport.h"
 #include "platform/CallError.h"
 #include "platform/Profile.h"
 #include "platform/TextCase.h"
@@ -16,7 +16,6 @@ namespace orvik::common {
 namespace {
 
 constexpr std::string_view Registry = "Graukant2007";
-constexpr std::string_view IniName = "velmo2007.ini";
 constexpr std::string_view Global = "Global";
 constexpr std::string_view AppStart = "AppStart";
 constexpr std::string_view Material = "Material";
@@ -66,6 +65,48 @@ std::string boolText(bool value) {
 
 } // namespace
 
+/// Where a key's value lives: the INI file only, or the INI file with the per-user store keeping the
+/// user's choice while the program folder cannot be written.
+enum class Store { Ini, IniOrUser };
+
+struct ProgrammSettings::Key {
+    std::string_view section;
+    std::string_view key;
+    std::string_view defaultValue;
+    Store store;
+};
+
+namespace {
+
+// Every setting, once. The installation's own keys (where the databases lie, how it is installed)
+// stay in the INI file: a user who cannot write it is told. The user's choices follow the user.
+using Key = ProgrammSettings::Key;
+constexpr Key CountKey{AppStart, "Count", "0", Store::IniOrUser};
+constexpr Key AdjustSizeKey{AppStart, "AdjustSize", "0", Store::IniOrUser};
+constexpr Key ActivateMaterialKey{AppStart, "ActivateMaterial", "1", Store::IniOrUser};
+constexpr Key SymbolSizeKey{Global, "SymbolSize", "1", Store::IniOrUser};
+constexpr Key DirectElementInputKey{Global, "DirectElementInput", "0", Store::IniOrUser};
+constexpr Key SuppressNationalKey{Global, "SuppressNationalEnDesignations", "0", Store::IniOrUser};
+constexpr Key LanguageKey{Global, "Language", "0", Store::IniOrUser};
+constexpr Key SelfDefinedKey{Global, "LanguageSelfdefined", "0", Store::IniOrUser};
+constexpr Key DirectSearchKey{Global, "DirectSearch", "1", Store::IniOrUser};
+constexpr Key ExitQueryKey{Global, "ExitQuery", "0", Store::IniOrUser};
+constexpr Key DbPathKey{Global, "DBPath", "", Store::Ini};
+constexpr Key FilterDbPathKey{Global, "FilterDbPath", "", Store::Ini};
+constexpr Key TypeKey{Global, "Type", "3", Store::Ini};
+constexpr Key DesignationCountryKey{Material, "DesignationCountryId", "", Store::IniOrUser};
+constexpr Key DesignationTypeKey{Material, "DesignationType", "", Store::IniOrUser};
+constexpr Key DesignationKey{Material, "Designation", "", Store::IniOrUser};
+constexpr Key MaterialIdKey{Material, "MaterialId", "", Store::IniOrUser};
+constexpr Key DesignationIdKey{Material, "DesignationId", "", Store::IniOrUser};
+
+/// The key of a kept value inside the program folder's section: "Global/Language".
+std::string keptKey(const Key& key) {
+    return std::string(key.section) + "/" + std::string(key.key);
+}
+
+} // namespace
+
 std::string ProgrammSettings::ReadIni(std::string_view section, std::string_view key,
                                       std::string_view defaultValue, const std::filesystem::path& file) {
     // The reader yields the default for an absent key; an empty value, or an empty default, yields
@@ -81,15 +122,6 @@ std::string ProgrammSettings::ReadIni(std::string_view section, std::string_view
     return value;
 }
 
-bool ProgrammSettings::WriteIni(std::string_view section, std::string_view key, std::string_view value,
-                                const std::filesystem::path& file) {
-    if (platform::writeProfileString(section, key, value, file)) {
-        return true;
-    }
-    reportUnwritableFile(file);
-    return false;
-}
-
 void ProgrammSettings::reportUnwritableFile(const std::filesystem::path& file) {
     std::error_code ec;
     const auto full = std::filesystem::absolute(file, ec);
@@ -97,180 +129,184 @@ void ProgrammSettings::reportUnwritableFile(const std::filesystem::path& file) {
         {"Fehler beim Schreiben der Datei: " + (ec ? file : full).string(), "", platform::MessageIcon::None});
 }
 
-std::string ProgrammSettings::programFolder() {
-    // A running program keeps to its own folder: the per-user value names whichever copy started last.
-    if (auto own = RunningProgram::folder()) {
-        return Helper::Backslash(*own);
+std::string ProgrammSettings::kept(const Key& key) const {
+    if (key.store != Store::IniOrUser) {
+        return {};
     }
-    return Helper::Backslash(platform::GetSetting(Registry, "Path", "App"));
+    return platform::GetSetting(Registry, m_location.keptSection(), keptKey(key));
 }
 
-std::filesystem::path ProgrammSettings::LocalIniFile() {
-    return programFolder() + std::string(IniName);
+std::string ProgrammSettings::read(const Key& key) const {
+    // A kept copy exists only while the INI file refuses the value, so it is the newer of the two.
+    if (std::string choice = kept(key); !choice.empty()) {
+        return choice;
+    }
+    return ReadIni(key.section, key.key, key.defaultValue, m_location.iniFile());
 }
 
-std::string ProgrammSettings::read(std::string_view section, std::string_view key,
-                                   std::string_view defaultValue) {
-    return ReadIni(section, key, defaultValue, LocalIniFile());
+void ProgrammSettings::write(const Key& key, std::string_view value) const {
+    const auto ini = platform::writeProfileString(key.section, key.key, value, m_location.iniFile());
+    if (key.store == Store::Ini) {
+        if (!ini) {
+            m_location.report().unsaved({m_location.iniFile(), ini, std::nullopt});
+        }
+        return;
+    }
+    try {
+        if (!ini) {
+            platform::SaveSetting(Registry, m_location.keptSection(), keptKey(key), value);
+        } else if (!kept(key).empty()) {
+            platform::DeleteSetting(Registry, m_location.keptSection(), keptKey(key));
+        }
+    } catch (const platform::CallError&) {
+        const std::filesystem::path store =
+            platform::userSettingsFile(Registry).value_or(std::string(Registry));
+        if (!ini) {
+            m_location.report().unsaved({m_location.iniFile(), ini, store});
+            return;
+        }
+        // The INI file took the value, but the older copy that could not go would win at the next
+        // read: the user learns which file holds it.
+        m_location.report().unsaved(
+            {store, platform::WriteOutcome::refused(platform::WriteRefusal::Failed), std::nullopt});
+    }
 }
 
-bool ProgrammSettings::write(std::string_view section, std::string_view key, std::string_view value) {
-    return WriteIni(section, key, value, LocalIniFile());
+SettingsLocation ProgrammSettings::LastStartedProgram() {
+    return SettingsLocation(platform::GetSetting(Registry, "Path", "App"));
 }
 
 void ProgrammSettings::ApplicationPath(std::string_view value) {
     platform::SaveSetting(Registry, "Path", "App", value);
 }
 std::string ProgrammSettings::ApplicationPath() const {
-    return programFolder();
-}
-
-void ProgrammSettings::writeOrKeep(std::string_view section, std::string_view key, const std::string& text) {
-    const bool written = write(section, key, text);
-    try {
-        if (!written) {
-            platform::SaveSetting(Registry, section, key, text);
-        } else if (!platform::GetSetting(Registry, section, key).empty()) {
-            platform::DeleteSetting(Registry, section, key);
-        }
-    } catch (const platform::CallError&) {
-        // Neither file takes it: the value stays where it was.
-    }
-}
-
-std::string ProgrammSettings::kept(std::string_view section, std::string_view key) {
-    return platform::GetSetting(Registry, section, key);
+    return m_location.folderText();
 }
 
 void ProgrammSettings::AppCounter(std::int32_t value) {
-    // Where the INI file cannot be written the count goes on in the per-user store, so that the
-    // new-edition notice still comes only at its starts.
-    writeOrKeep(AppStart, "Count", std::to_string(value));
+    write(CountKey, std::to_string(value));
 }
 std::int32_t ProgrammSettings::AppCounter() const {
-    return std::max(asLong(read(AppStart, "Count", "0")), asLong(kept(AppStart, "Count")));
+    return asLong(read(CountKey));
 }
 
 void ProgrammSettings::Symbols(std::int32_t value) {
-    write(Global, "SymbolSize", std::to_string(value));
+    write(SymbolSizeKey, std::to_string(value));
 }
 std::int32_t ProgrammSettings::Symbols() const {
-    return asLong(read(Global, "SymbolSize", "1"));
+    return asLong(read(SymbolSizeKey));
 }
 
 void ProgrammSettings::IdDesignationCountry(std::string_view value) {
-    write(Material, "DesignationCountryId", value);
+    write(DesignationCountryKey, value);
 }
 std::string ProgrammSettings::IdDesignationCountry() const {
-    return read(Material, "DesignationCountryId", "");
+    return read(DesignationCountryKey);
 }
 
 void ProgrammSettings::DesignationType(std::string_view value) {
-    write(Material, "DesignationType", value);
+    write(DesignationTypeKey, value);
 }
 std::string ProgrammSettings::DesignationType() const {
-    return read(Material, "DesignationType", "");
+    return read(DesignationTypeKey);
 }
 
 void ProgrammSettings::Designation(std::string_view value) {
-    write(Material, "Designation", value);
+    write(DesignationKey, value);
 }
 std::string ProgrammSettings::Designation() const {
-    return read(Material, "Designation", "");
+    return read(DesignationKey);
 }
 
 void ProgrammSettings::AdjustFormSize(bool value) {
-    write(AppStart, "AdjustSize", boolText(value));
+    write(AdjustSizeKey, boolText(value));
 }
 bool ProgrammSettings::AdjustFormSize() const {
-    return asInteger(read(AppStart, "AdjustSize", "0")) == 1;
+    return asInteger(read(AdjustSizeKey)) == 1;
 }
 
 void ProgrammSettings::DirectElementInput(bool value) {
-    write(Global, "DirectElementInput", boolText(value));
+    write(DirectElementInputKey, boolText(value));
 }
 bool ProgrammSettings::DirectElementInput() const {
-    return isTrimmedOne(read(Global, "DirectElementInput", "0"));
+    return isTrimmedOne(read(DirectElementInputKey));
 }
 
 void ProgrammSettings::SuppressNationalEnDesignations(bool value) {
-    write(Global, "SuppressNationalEnDesignations", boolText(value));
+    write(SuppressNationalKey, boolText(value));
 }
 bool ProgrammSettings::SuppressNationalEnDesignations() const {
-    return isTrimmedOne(read(Global, "SuppressNationalEnDesignations", "0"));
+    return isTrimmedOne(read(SuppressNationalKey));
 }
 
 void ProgrammSettings::CurrentLanguage(Language value) {
-    // A program folder installed read-only keeps the installed language in its INI file: the user's
-    // choice then lives in the per-user store, so that the next start shows it too.
-    writeOrKeep(Global, "Language", std::to_string(static_cast<std::int32_t>(value)));
+    write(LanguageKey, std::to_string(static_cast<std::int32_t>(value)));
 }
 Language ProgrammSettings::CurrentLanguage() const {
-    const std::string choice = kept(Global, "Language");
-    return static_cast<Language>(asLong(choice.empty() ? read(Global, "Language", "0") : choice));
+    return static_cast<Language>(asLong(read(LanguageKey)));
 }
 
 void ProgrammSettings::SelfDefined(bool value) {
-    write(Global, "LanguageSelfdefined", boolText(value));
+    write(SelfDefinedKey, boolText(value));
 }
 bool ProgrammSettings::SelfDefined() const {
-    return read(Global, "LanguageSelfdefined", "0") == "1";
+    return read(SelfDefinedKey) == "1";
 }
 
 void ProgrammSettings::StahlAktivieren(std::int16_t value) {
-    write(AppStart, "ActivateMaterial", std::to_string(value));
+    write(ActivateMaterialKey, std::to_string(value));
 }
 std::int16_t ProgrammSettings::StahlAktivieren() const {
-    return asInteger(read(AppStart, "ActivateMaterial", "1"));
+    return asInteger(read(ActivateMaterialKey));
 }
 
 void ProgrammSettings::DirektSuche(std::int16_t value) {
-    write(Global, "DirectSearch", std::to_string(value));
+    write(DirectSearchKey, std::to_string(value));
 }
 std::int16_t ProgrammSettings::DirektSuche() const {
-    return asInteger(read(Global, "DirectSearch", "1"));
+    return asInteger(read(DirectSearchKey));
 }
 
 void ProgrammSettings::EndeBestaetigen(std::int16_t value) {
-    write(Global, "ExitQuery", std::to_string(value));
+    write(ExitQueryKey, std::to_string(value));
 }
 std::int16_t ProgrammSettings::EndeBestaetigen() const {
-    return asStrictInteger(read(Global, "ExitQuery", "0"));
+    return asStrictInteger(read(ExitQueryKey));
 }
 
 void ProgrammSettings::Datenbankpfad(std::string_view value) {
-    write(Global, "DBPath", value);
+    write(DbPathKey, value);
 }
 std::string ProgrammSettings::Datenbankpfad() const {
-    return Helper::Backslash(read(Global, "DBPath", ""));
+    return Helper::Backslash(read(DbPathKey));
 }
 
 void ProgrammSettings::FilterDbPath(std::string_view value) {
-    write(Global, "FilterDbPath", value);
+    write(FilterDbPathKey, value);
 }
 std::string ProgrammSettings::FilterDbPath() const {
-    return Helper::Backslash(read(Global, "FilterDbPath", ""));
+    return Helper::Backslash(read(FilterDbPathKey));
 }
 
 void ProgrammSettings::InstallTyp(InstallType value) {
-    write(Global, "Type", std::to_string(static_cast<std::int16_t>(value)));
+    write(TypeKey, std::to_string(static_cast<std::int16_t>(value)));
 }
 InstallType ProgrammSettings::InstallTyp() const {
-    return static_cast<InstallType>(asInteger(read(Global, "Type", "3")));
+    return static_cast<InstallType>(asInteger(read(TypeKey)));
 }
 
 void ProgrammSettings::ID_Stahl(std::string_view value) {
-    write(Material, "MaterialId", value);
+    write(MaterialIdKey, value);
 }
 std::string ProgrammSettings::ID_Stahl() const {
-    return read(Material, "MaterialId", "");
+    return read(MaterialIdKey);
 }
 
 void ProgrammSettings::ID_Bez(std::string_view value) {
-    write(Material, "DesignationId", value);
+    write(DesignationIdKey, value);
 }
 std::string ProgrammSettings::ID_Bez() const {
-    return read(Material, "DesignationId", "");
+    return read(DesignationIdKey);
 }
 
 } // namespace orvik::common

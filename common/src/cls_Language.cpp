@@ -309,6 +309,13 @@ void cls_Language::adjustControl(const std::string& formId, FormControl& control
 }
 
 void cls_Language::showSettingsDialog() {
+    // The editor shows a real language's texts; the program keeps running in the user's own language,
+    // so the service goes back to it however the editor ends.
+    struct Restore {
+        cls_Language& service;
+        std::int32_t language;
+        ~Restore() { service.m_language = language; }
+    } const restore{*this, m_language};
     if (m_language == UserDefined) {
         m_language = isSysLangFrance() ? French : isSysLangGerman() ? German : English;
     }

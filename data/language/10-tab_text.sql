@@ -93,4 +93,14 @@ INSERT INTO tab_text (id_text, german, france, english, selfdefine) VALUES
     (99, 'Diese Tabelle konnte nicht gelesen werden.', 'Ce tableau n''a pas pu être lu.', 'This table could not be read.', NULL),
     (126, 'Abbrechen', 'Annuler', 'Cancel', NULL),
     (127, 'Die Datei ''%1'' kann nicht geschrieben werden.', 'Le fichier ''%1'' ne peut pas être écrit.', 'The file ''%1'' cannot be written.', NULL),
-    (128, 'Möchten Sie die Liste der Eigenschaftensuche löschen?', 'Voulez-vous effacer la liste de la recherche par propriétés ?', 'Do you want to clear the property search list?', NULL);
+    (128, 'Möchten Sie die Liste der Eigenschaftensuche löschen?', 'Voulez-vous effacer la liste de la recherche par propriétés ?', 'Do you want to clear the property search list?', NULL),
+    (129, 'Die Einstellung konnte nicht in ''%1'' gespeichert werden: %2. Sie gilt nur, bis das Programm endet.', 'Le paramètre n''a pas pu être enregistré dans ''%1'' : %2. Il ne vaut que jusqu''à la fin du programme.', 'The setting could not be saved in ''%1'': %2. It holds only until the program ends.', NULL),
+    (130, 'Die Einstellung konnte weder in ''%1'' (%2) noch in ''%3'' (%4) gespeichert werden. Sie gilt nur, bis das Programm endet.', 'Le paramètre n''a pu être enregistré ni dans ''%1'' (%2) ni dans ''%3'' (%4). Il ne vaut que jusqu''à la fin du programme.', 'The setting could be saved neither in ''%1'' (%2) nor in ''%3'' (%4). It holds only until the program ends.', NULL),
+    (131, 'die Datei ist schreibgeschützt', 'le fichier est en lecture seule', 'the file is read-only', NULL),
+    (132, 'dieser Benutzer darf dort nicht schreiben', 'cet utilisateur n''a pas le droit d''y écrire', 'this user may not write there', NULL),
+    (133, 'das Dateisystem verweigert Sperren', 'le système de fichiers refuse les verrous', 'the file system refuses locks', NULL),
+    (134, 'ein anderes Programm hält die Datei', 'un autre programme tient le fichier', 'another program holds the file', NULL),
+    (135, 'dort steht keine gewöhnliche Datei', 'ce n''est pas un fichier ordinaire', 'that is not an ordinary file', NULL),
+    (136, 'die Verknüpfung führt zu keiner Datei', 'le lien ne mène à aucun fichier', 'the link leads to no file', NULL),
+    (137, 'der Wert lässt sich dort nicht speichern', 'la valeur ne peut pas y être enregistrée', 'the value cannot be stored there', NULL),
+    (138, 'die Datei kann nicht geschrieben werden', 'le fichier ne peut pas être écrit', 'the file cannot be written', NULL);

@@ -3,12 +3,8 @@
 #include "FilterCreator.h"
 #include "MaterialListSqlBuilder.h"
 #include "SqlHelper.h"
-#include "common/ProgrammSettings.h"
 
 namespace orvik::dataservice {
-
-MaterialManager::MaterialManager()
-    : MaterialManager([] { return orvik::common::ProgrammSettings().SuppressNationalEnDesignations(); }) {}
 
 MaterialManager::MaterialManager(std::function<bool()> suppressNationalEnDesignations)
     : Manager("MaterialManager"),

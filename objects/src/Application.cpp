@@ -4,7 +4,7 @@
 #include "common/CompositionSearchItems.h"
 #include "common/Exception.h"
 #include "common/Helper.h"
-#include "common/ProgrammSettings.h"
+#include "common/SettingsReport.h"
 #include "common/TextID.h"
 #include "common/VersionText.h"
 #include "common/cls_Language.h"
@@ -27,14 +27,13 @@ namespace orvik::objects {
 namespace {
 
 using orvik::common::Helper;
-using orvik::common::ProgrammSettings;
 using orvik::common::TextID;
 
 constexpr const char* Crlf = "\r\n";
 
-platform::db::DBEngine programEngine() {
+platform::db::DBEngine programEngine(const orvik::common::SettingsLocation& location) {
     platform::db::DBEngine engine;
-    engine.setSystemDB(ProgrammSettings().ApplicationPath() + "GK2007.LG");
+    engine.setSystemDB(location.folderText() + "GK2007.LG");
     return engine;
 }
 
@@ -44,24 +43,33 @@ bool hasRows(const std::shared_ptr<platform::db::Recordset>& rs) {
 
 } // namespace
 
-std::shared_ptr<Application> Application::create() {
-    return create(programEngine());
+std::shared_ptr<Application> Application::create(orvik::common::SettingsLocation location) {
+    auto engine = programEngine(location);
+    return create(std::move(location), std::move(engine));
 }
 
-std::shared_ptr<Application> Application::create(platform::db::DBEngine engine) {
-    return std::shared_ptr<Application>(new Application(std::move(engine)));
+std::shared_ptr<Application> Application::create(orvik::common::SettingsLocation location,
+                                                 platform::db::DBEngine engine) {
+    return std::shared_ptr<Application>(new Application(std::move(location), std::move(engine)));
 }
 
-Application::Application(platform::db::DBEngine engine)
-    : m_comError(std::make_shared<objects::Error>()),
-      m_connection(std::make_shared<objects::Connection>(engine)),
-      m_language(std::make_shared<orvik::common::cls_Language>(engine)) {
+Application::Application(orvik::common::SettingsLocation location, platform::db::DBEngine engine)
+    : m_location(std::move(location)), m_comError(std::make_shared<objects::Error>()),
+      m_connection(std::make_shared<objects::Connection>(engine, m_location)),
+      m_language(std::make_shared<orvik::common::cls_Language>(engine)),
+      m_running(static_cast<std::int32_t>(Settings().CurrentLanguage())) {
     m_connectionRelay = m_connection->Error.subscribe([this](const ErrorPtr& error) {
         m_connection->setLoggedIn(false);
         relay(*error);
     });
-    m_language->setLanguage(ProgrammSettings().CurrentLanguage());
-    m_connection->SetLanguage(m_language);
+    m_language->setLanguage(m_running.value());
+    m_connection->SetLanguage(m_running.value());
+    // Subscribed first, so that every later subscriber finds the texts and tables in the new language.
+    m_languageFollowers = m_running.Changed.subscribe([this](std::int32_t language) {
+        m_language->setLanguage(language);
+        m_connection->SetLanguage(language);
+        Settings().CurrentLanguage(static_cast<orvik::common::Language>(language));
+    });
 }
 
 Application::~Application() = default;
@@ -101,8 +109,13 @@ bool Application::RequireConnection(const std::string& procedure) {
 
 void Application::OpenConnection(bool bAutoLogin) {
     try {
-        const ProgrammSettings settings;
+        const auto settings = Settings();
         m_language->setDbPath(Helper::Backslash(settings.ApplicationPath()) + "Daten/");
+        // From here on a setting that no place took is told in the running language.
+        m_location.report().setTexts([texts = std::weak_ptr(m_language)](TextID id) {
+            const auto service = texts.lock();
+            return service ? service->getTextFromDB(id) : std::string();
+        });
         m_language->createRecordsetsImmediately();
         if (platform::trimBlanks(settings.Datenbankpfad()).empty()) {
             return;

@@ -21,8 +21,11 @@ template <class M> class BoundManager {
 public:
     using Relay = std::function<void(const orvik::dataservice::ExceptionPtr&)>;
 
-    explicit BoundManager(Relay relay)
-        : m_subscription(m_manager.ManagerException.subscribe(std::move(relay))) {}
+    /// `args` make the manager.
+    template <typename... Args>
+    explicit BoundManager(Relay relay, Args&&... args)
+        : m_manager(std::forward<Args>(args)...),
+          m_subscription(m_manager.ManagerException.subscribe(std::move(relay))) {}
     BoundManager(const BoundManager&) = delete;
     BoundManager& operator=(const BoundManager&) = delete;
 

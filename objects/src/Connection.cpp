@@ -28,15 +28,11 @@ std::string namingFile(const std::string& description, const std::string& file) 
 
 } // namespace
 
-Connection::Connection(platform::db::DBEngine engine) : m_engine(std::move(engine)) {}
+Connection::Connection(platform::db::DBEngine engine, orvik::common::SettingsLocation location)
+    : m_engine(std::move(engine)), m_location(std::move(location)) {}
 
 Connection::~Connection() {
     Close();
-}
-
-std::int32_t Connection::Language() const {
-    return m_language ? m_language->Language()
-                      : static_cast<std::int32_t>(orvik::common::ProgrammSettings().CurrentLanguage());
 }
 
 void Connection::Open(bool /*bAutoLogin*/) {
@@ -45,7 +41,7 @@ void Connection::Open(bool /*bAutoLogin*/) {
     }
     std::string file;
     try {
-        const orvik::common::ProgrammSettings settings;
+        const auto settings = Settings();
         const auto installType = settings.InstallTyp();
         const bool exclusive = installType == orvik::common::InstallType::Min;
         // A database left from an earlier attempt would lock its own file against this one.

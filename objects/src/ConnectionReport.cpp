@@ -8,8 +8,7 @@
 namespace orvik::objects {
 
 void Connection::SetReportConnection(ReportTable& table) const {
-    table.ConnectionProperties().Add("System Database Path",
-                                     common::ProgrammSettings().ApplicationPath() + "GK2007.LG");
+    table.ConnectionProperties().Add("System Database Path", m_location.folderText() + "GK2007.LG");
     table.ConnectionProperties().Add("Session UserID", std::string(common::ProgramUser));
     table.ConnectionProperties().Add("Session Password", std::string(common::ProgramPassword));
 }

@@ -79,6 +79,13 @@ std::shared_ptr<StandardListEntry> standardEntry(const platform::db::Recordset& 
 
 List::List(std::shared_ptr<objects::Connection> conn) : m_connection(std::move(conn)) {}
 
+std::optional<orvik::common::ProgrammSettings> List::Settings() const {
+    if (!m_connection) {
+        return std::nullopt;
+    }
+    return m_connection->Settings();
+}
+
 platform::Variant List::Init(std::shared_ptr<objects::Connection> conn) {
     m_connection = std::move(conn);
     return {};
@@ -193,8 +200,11 @@ std::shared_ptr<platform::db::Recordset> List::Materials(std::int32_t idSteelgro
                                                          std::string_view pattern) {
     std::shared_ptr<platform::db::Recordset> rs;
     {
+        // The filter reads the setting at each list, as the options dialog may have changed it.
+        const auto connection = m_connection;
         BoundManager<orvik::dataservice::MaterialManager> manager(
-            [this](const auto& ex) { ManagerException.raise(ex); });
+            [this](const auto& ex) { ManagerException.raise(ex); },
+            [connection] { return connection && connection->Settings().SuppressNationalEnDesignations(); });
         // Without a connection the data service reports the missing database itself.
         const auto db = m_connection ? m_connection->FilterDatabase() : nullptr;
         rs = manager->GetMaterialList(db, idSteelgroup, idStandard, idStandardType, idSupplier, IdCountry,

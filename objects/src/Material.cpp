@@ -2,7 +2,6 @@
 
 #include "BoundManager.h"
 #include "Rows.h"
-#include "common/ProgrammSettings.h"
 #include "dataservice/CountryManager.h"
 #include "dataservice/DesignationManager.h"
 #include "dataservice/FootnoteManager.h"
@@ -37,8 +36,8 @@ constexpr std::int32_t EuOccurrenceCountry = 16;
 } // namespace
 
 std::int32_t Material::language() const {
-    return m_connection ? m_connection->Language()
-                        : static_cast<std::int32_t>(orvik::common::ProgrammSettings().CurrentLanguage());
+    // An unbound material answers nothing from the tables; German is the language's own default.
+    return m_connection ? m_connection->Language() : 0;
 }
 
 std::function<void(const std::shared_ptr<const orvik::common::Exception>&)> Material::relay() {

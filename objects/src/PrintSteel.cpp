@@ -4,7 +4,6 @@
 #include "PrintRangeText.h"
 #include "common/DataFolder.h"
 #include "common/Helper.h"
-#include "common/ProgrammSettings.h"
 #include "common/TextID.h"
 #include "common/cls_Language.h"
 #include "dataservice/SupplierManager.h"
@@ -545,8 +544,13 @@ void PrintSteel::writeData(const std::string& sDBPath, common::Language eLanguag
 
 std::shared_ptr<Report> PrintSteel::CreateReport(const std::string& reportFilePath,
                                                  const std::string& printDbFilePath) const {
-    // One connection of its own gives every table the workgroup logon.
-    const objects::Connection logon{platform::db::DBEngine()};
+    // One connection of its own gives every table the workgroup logon of the steel's program folder;
+    // without a bound steel that folder is the one above the report's Reports/.
+    const auto& bound = m_material ? m_material->Connection() : nullptr;
+    const objects::Connection logon{
+        platform::db::DBEngine(),
+        bound ? bound->Location()
+              : common::SettingsLocation(std::filesystem::path(reportFilePath).parent_path().parent_path())};
     return openDataSheetReport(reportFilePath, printDbFilePath,
                                [&logon](ReportTable& table) { logon.SetReportConnection(table); });
 }

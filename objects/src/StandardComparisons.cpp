@@ -1,7 +1,6 @@
 #include "objects/StandardComparisons.h"
 
 #include "Rows.h"
-#include "common/ProgrammSettings.h"
 #include "platform/TextCase.h"
 
 #include <array>
@@ -26,10 +25,6 @@ std::string StandardComparisons::StandardDesignation(const std::string& name, st
         return trimmed;
     }
     return std::string(NonStandardised[static_cast<std::size_t>(language)]) + trimmed.substr(1);
-}
-
-std::shared_ptr<StandardComparison> StandardComparisons::Add(const platform::db::Recordset& rs) {
-    return Add(rs, static_cast<std::int32_t>(orvik::common::ProgrammSettings().CurrentLanguage()));
 }
 
 std::shared_ptr<StandardComparison> StandardComparisons::Add(const platform::db::Recordset& rs,

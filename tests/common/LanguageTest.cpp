@@ -322,7 +322,7 @@ TEST_F(AdjustForm, UserControlIsLookedUpByItsName) {
     EXPECT_EQ(frame.text, " Description ") << "English column empty: the German system column";
 }
 
-TEST(LanguageSettingsDialog, UserDefinedBecomesTheSystemLanguage) {
+TEST(LanguageSettingsDialog, TheEditorShowsTheSystemLanguageAndTheServiceKeepsTheUsersOwn) {
     struct Case {
         const char* system;
         std::int32_t before;
@@ -338,7 +338,7 @@ TEST(LanguageSettingsDialog, UserDefinedBecomesTheSystemLanguage) {
         s.language.setSettingsDialog([&](cls_Language& l) { seen = l.Language(); });
         s.language.showSettingsDialog();
         EXPECT_EQ(seen, c.after);
-        EXPECT_EQ(s.language.Language(), c.after);
+        EXPECT_EQ(s.language.Language(), c.before) << "the program runs on in the language it had";
     }
 }
 

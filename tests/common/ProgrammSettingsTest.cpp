@@ -1,6 +1,6 @@
 #include "common/ProgrammSettings.h"
 
-#include "common/RunningProgram.h"
+#include "common/SettingsReport.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "platform/UserNotifier.h"
@@ -10,12 +10,15 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 using orvik::common::InstallType;
 using orvik::common::Language;
 using orvik::common::ProgrammSettings;
+using orvik::common::SettingsLocation;
 
 namespace {
 
@@ -207,6 +210,7 @@ protected:
     void store(const char* section, const char* key, const std::string& value) {
         ASSERT_TRUE(platform::writeProfileString(section, key, value, ini));
     }
+    [[nodiscard]] SettingsLocation here() const { return SettingsLocation(folder.path()); }
 };
 
 class RecordingNotifier final : public platform::UserNotifier {
@@ -218,7 +222,8 @@ public:
 } // namespace
 
 TEST_F(Settings, EveryKeyReadsAndWritesAsTheTableSays) {
-    ProgrammSettings settings;
+    // A tool with no program named in the per-user store works on the bare name.
+    ProgrammSettings settings(ProgrammSettings::LastStartedProgram());
     EXPECT_EQ(settings.LocalIniFile(), std::filesystem::path("velmo2007.ini"));
     for (const auto& c : settingCases()) {
         SCOPED_TRACE(c.name);
@@ -238,7 +243,7 @@ TEST_F(Settings, EveryKeyReadsAndWritesAsTheTableSays) {
 }
 
 TEST_F(Settings, BooleansAreWrittenAsOneAndZero) {
-    ProgrammSettings settings;
+    ProgrammSettings settings(here());
     settings.SelfDefined(true);
     EXPECT_EQ(platform::readProfileString("Global", "LanguageSelfdefined", "", ini), "1");
     settings.SelfDefined(false);
@@ -247,24 +252,26 @@ TEST_F(Settings, BooleansAreWrittenAsOneAndZero) {
 
 TEST_F(Settings, StrictExitQueryFollowsTheUsersSeparator) {
     const test_support::ScopedLocale comma(",", "de_DE.UTF-8");
-    ProgrammSettings settings;
+    ProgrammSettings settings(here());
     store("Global", "ExitQuery", "1,5");
     EXPECT_EQ(settings.EndeBestaetigen(), 2);
     store("Global", "ExitQuery", "1.5");
     EXPECT_EQ(settings.EndeBestaetigen(), 0);
 }
 
-TEST_F(Settings, IniFileLiesInTheProgramFolderFromThePerUserStore) {
+TEST_F(Settings, IniFileLiesInTheProgramFolderOfTheLocation) {
     const auto programFolder = folder.path() / "program";
     std::filesystem::create_directories(programFolder);
-    ProgrammSettings writer;
+    ProgrammSettings writer{SettingsLocation(programFolder)};
     writer.ApplicationPath(programFolder.string());
     EXPECT_EQ(platform::GetSetting("Graukant2007", "Path", "App"), programFolder.string());
     EXPECT_EQ(writer.ApplicationPath(), programFolder.string() + "/");
     EXPECT_EQ(writer.LocalIniFile(), programFolder / "velmo2007.ini");
+    EXPECT_EQ(ProgrammSettings(ProgrammSettings::LastStartedProgram()).LocalIniFile(),
+              programFolder / "velmo2007.ini");
 
     writer.CurrentLanguage(Language::English);
-    const ProgrammSettings reader; // another object sees the value at once
+    const ProgrammSettings reader{SettingsLocation(programFolder)}; // another object sees the value at once
     EXPECT_EQ(reader.CurrentLanguage(), Language::English);
     EXPECT_TRUE(std::filesystem::exists(programFolder / "velmo2007.ini"));
     EXPECT_FALSE(std::filesystem::exists(ini));
@@ -272,7 +279,7 @@ TEST_F(Settings, IniFileLiesInTheProgramFolderFromThePerUserStore) {
 
 TEST_F(Settings, LongPathsAreReadWhole) {
     const std::string longPath = "/" + std::string(300, 'd');
-    ProgrammSettings settings;
+    ProgrammSettings settings(here());
     settings.Datenbankpfad(longPath);
     EXPECT_EQ(settings.Datenbankpfad(), longPath + "/");
 }
@@ -280,10 +287,9 @@ TEST_F(Settings, LongPathsAreReadWhole) {
 TEST_F(Settings, FailedWriteTellsTheUserAndGoesOn) {
     const auto notifier = std::make_shared<RecordingNotifier>();
     const platform::ScopedUserNotifier scope(notifier);
-    ProgrammSettings settings;
-    settings.ApplicationPath((folder.path() / "missing").string());
-    settings.Symbols(0);
-    EXPECT_EQ(settings.Symbols(), 1);
+    ProgrammSettings settings{SettingsLocation(folder.path() / "missing")};
+    settings.Datenbankpfad("/srv");
+    EXPECT_EQ(settings.Datenbankpfad(), "");
     ASSERT_EQ(notifier->messages.size(), 1U);
     EXPECT_EQ(notifier->messages[0],
               "Fehler beim Schreiben der Datei: " + (folder.path() / "missing" / "velmo2007.ini").string());
@@ -291,10 +297,9 @@ TEST_F(Settings, FailedWriteTellsTheUserAndGoesOn) {
 
 TEST_F(Settings, TheStartCounterGoesOnInThePerUserStoreWhileTheIniCannotBeWritten) {
     const platform::ScopedUserNotifier quiet(std::make_shared<RecordingNotifier>());
-    ProgrammSettings settings;
     const auto programFolder = folder.path() / "program";
     std::filesystem::create_directories(programFolder);
-    settings.ApplicationPath(programFolder.string());
+    ProgrammSettings settings{SettingsLocation(programFolder)};
     settings.AppCounter(4);
     {
         const test_support::ScopedReadOnlyFolder readOnly(programFolder);
@@ -310,16 +315,17 @@ TEST_F(Settings, TheStartCounterGoesOnInThePerUserStoreWhileTheIniCannotBeWritte
     // The INI file takes the count again, and the per-user copy is dropped.
     settings.AppCounter(7);
     EXPECT_EQ(platform::readProfileString("AppStart", "Count", "", programFolder / "velmo2007.ini"), "7");
-    EXPECT_EQ(platform::GetSetting("Graukant2007", "AppStart", "Count", "none"), "none");
+    EXPECT_EQ(platform::GetSetting("Graukant2007", SettingsLocation(programFolder).keptSection(),
+                                   "AppStart/Count", "none"),
+              "none");
     EXPECT_EQ(settings.AppCounter(), 7);
 }
 
 TEST_F(Settings, TheLanguageChosenWhileTheIniCannotBeWrittenIsKeptForTheNextStart) {
     const platform::ScopedUserNotifier quiet(std::make_shared<RecordingNotifier>());
-    ProgrammSettings settings;
     const auto programFolder = folder.path() / "program";
     std::filesystem::create_directories(programFolder);
-    settings.ApplicationPath(programFolder.string());
+    ProgrammSettings settings{SettingsLocation(programFolder)};
     settings.CurrentLanguage(Language::German);
     {
         const test_support::ScopedReadOnlyFolder readOnly(programFolder);
@@ -329,19 +335,21 @@ TEST_F(Settings, TheLanguageChosenWhileTheIniCannotBeWrittenIsKeptForTheNextStar
         settings.CurrentLanguage(Language::French);
         EXPECT_EQ(platform::readProfileString("Global", "Language", "", programFolder / "velmo2007.ini"),
                   "0");
-        EXPECT_EQ(ProgrammSettings().CurrentLanguage(), Language::French)
+        EXPECT_EQ(ProgrammSettings(SettingsLocation(programFolder)).CurrentLanguage(), Language::French)
             << "the next start reads the choice";
         settings.CurrentLanguage(Language::English);
-        EXPECT_EQ(ProgrammSettings().CurrentLanguage(), Language::English);
+        EXPECT_EQ(ProgrammSettings(SettingsLocation(programFolder)).CurrentLanguage(), Language::English);
     }
     // The INI file takes the language again, and the per-user copy is dropped.
     settings.CurrentLanguage(Language::French);
     EXPECT_EQ(platform::readProfileString("Global", "Language", "", programFolder / "velmo2007.ini"), "1");
-    EXPECT_EQ(platform::GetSetting("Graukant2007", "Global", "Language", "none"), "none");
+    EXPECT_EQ(platform::GetSetting("Graukant2007", SettingsLocation(programFolder).keptSection(),
+                                   "Global/Language", "none"),
+              "none");
     EXPECT_EQ(settings.CurrentLanguage(), Language::French);
 }
 
-TEST_F(Settings, ARunningCopyKeepsToTheIniBesideItselfWhateverCopyStartedLast) {
+TEST_F(Settings, EachLocationKeepsToTheIniBesideItsFolderWhateverCopyStartedLast) {
     const auto copyA = folder.path() / "a";
     const auto copyB = folder.path() / "b";
     for (const auto& copy : {copyA, copyB}) {
@@ -349,35 +357,218 @@ TEST_F(Settings, ARunningCopyKeepsToTheIniBesideItselfWhateverCopyStartedLast) {
     }
     ASSERT_TRUE(platform::writeProfileString("Global", "DBPath", "/srv/a", copyA / "velmo2007.ini"));
     ASSERT_TRUE(platform::writeProfileString("Global", "DBPath", "/srv/b", copyB / "velmo2007.ini"));
-    const orvik::common::RunningProgram running(copyA.string());
-    ProgrammSettings settings;
+    ProgrammSettings settings{SettingsLocation(copyA)};
     settings.ApplicationPath(copyA.string());
     // Copy B starts while A runs, and names itself in the per-user store.
     platform::SaveSetting("Graukant2007", "Path", "App", copyB.string());
 
     EXPECT_EQ(settings.ApplicationPath(), copyA.string() + "/");
-    EXPECT_EQ(settings.LocalIniFile(), copyA / "velmo2007.ini");
     EXPECT_EQ(settings.Datenbankpfad(), "/srv/a/");
     settings.EndeBestaetigen(1);
     EXPECT_EQ(platform::readProfileString("Global", "ExitQuery", "", copyA / "velmo2007.ini"), "1");
     EXPECT_EQ(platform::readProfileString("Global", "ExitQuery", "<absent>", copyB / "velmo2007.ini"),
               "<absent>");
-    // The store still names the copy started last, for the tools that look it up.
-    EXPECT_EQ(platform::GetSetting("Graukant2007", "Path", "App"), copyB.string());
+    EXPECT_EQ(ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad(), "/srv/b/");
 }
 
-TEST_F(Settings, WithoutARunningProgramTheIniFollowsThePerUserStore) {
+TEST_F(Settings, LocationsEndingInAnyOrderLeaveEveryOtherReadingItsOwnFolder) {
     const auto copyA = folder.path() / "a";
     const auto copyB = folder.path() / "b";
-    {
-        const orvik::common::RunningProgram running(copyA.string());
-        EXPECT_EQ(ProgrammSettings::LocalIniFile(), copyA / "velmo2007.ini");
-        {
-            const orvik::common::RunningProgram inner(copyB.string());
-            EXPECT_EQ(ProgrammSettings::LocalIniFile(), copyB / "velmo2007.ini");
-        }
-        EXPECT_EQ(ProgrammSettings::LocalIniFile(), copyA / "velmo2007.ini");
+    for (const auto& copy : {copyA, copyB}) {
+        std::filesystem::create_directories(copy);
+        ASSERT_TRUE(platform::writeProfileString("Global", "DBPath", copy.string(), copy / "velmo2007.ini"));
     }
-    platform::SaveSetting("Graukant2007", "Path", "App", copyB.string());
-    EXPECT_EQ(ProgrammSettings::LocalIniFile(), copyB / "velmo2007.ini");
+    for (const bool firstEndsFirst : {true, false}) {
+        SCOPED_TRACE(firstEndsFirst ? "A ends first" : "B ends first");
+        auto a = std::make_unique<ProgrammSettings>(SettingsLocation(copyA));
+        auto b = std::make_unique<ProgrammSettings>(SettingsLocation(copyB));
+        (firstEndsFirst ? a : b).reset();
+        const auto& survivor = firstEndsFirst ? b : a;
+        const auto& own = firstEndsFirst ? copyB : copyA;
+        EXPECT_EQ(survivor->Datenbankpfad(), own.string() + "/");
+        EXPECT_EQ(survivor->LocalIniFile(), own / "velmo2007.ini");
+    }
+}
+
+TEST_F(Settings, ValuesKeptPerUserBelongToTheirOwnProgramFolder) {
+    const platform::ScopedUserNotifier quiet(std::make_shared<RecordingNotifier>());
+    const auto copyA = folder.path() / "a";
+    const auto copyB = folder.path() / "b";
+    for (const auto& copy : {copyA, copyB}) {
+        std::filesystem::create_directories(copy);
+    }
+    ProgrammSettings a{SettingsLocation(copyA)};
+    ProgrammSettings b{SettingsLocation(copyB)};
+    b.CurrentLanguage(Language::German);
+    b.AppCounter(3);
+    {
+        const test_support::ScopedReadOnlyFolder readOnly(copyA);
+        if (!readOnly.effective()) {
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        }
+        a.CurrentLanguage(Language::French);
+        a.AppCounter(40);
+        EXPECT_EQ(a.CurrentLanguage(), Language::French);
+        EXPECT_EQ(a.AppCounter(), 40);
+        EXPECT_EQ(b.CurrentLanguage(), Language::German) << "A's choice leaks into B";
+        EXPECT_EQ(b.AppCounter(), 3) << "A's starts count for B";
+        // B writes its own INI file; A's kept values stay A's.
+        b.CurrentLanguage(Language::English);
+        b.AppCounter(4);
+        EXPECT_EQ(a.CurrentLanguage(), Language::French);
+        EXPECT_EQ(a.AppCounter(), 40);
+    }
+}
+
+TEST_F(Settings, AProgramFolderWhoseNameIsNotUtf8IsUsedByteForByte) {
+    // An archive unpacked with Latin-1 names: "Ü" as the single byte 0xDC.
+    const std::filesystem::path latin1 = folder.path() / std::string("Pr\xDC"
+                                                                     "fung");
+    const std::filesystem::path utf8 = folder.path() / std::string("Pr\xC3\x9C"
+                                                                   "fung");
+    std::filesystem::create_directories(latin1);
+    std::filesystem::create_directories(utf8);
+    ProgrammSettings settings{SettingsLocation(latin1)};
+    settings.Datenbankpfad("/srv/latin1");
+    EXPECT_EQ(settings.Datenbankpfad(), "/srv/latin1/");
+    EXPECT_EQ(settings.ApplicationPath(), latin1.native() + "/");
+    EXPECT_EQ(platform::readProfileString("Global", "DBPath", "", latin1 / "velmo2007.ini"), "/srv/latin1");
+    EXPECT_FALSE(std::filesystem::exists(utf8 / "velmo2007.ini"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "velmo2007.ini"))
+        << "written beside the working folder";
+    EXPECT_NE(SettingsLocation(latin1).keptSection(), SettingsLocation(utf8).keptSection());
+    EXPECT_EQ(SettingsLocation(latin1 / "").keptSection(), SettingsLocation(latin1).keptSection());
+}
+
+TEST(SettingsLocationOfTheProgram, IsTheFolderOfTheRunningExecutable) {
+    const auto folder = SettingsLocation::runningProgramFolder();
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(*folder, std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    EXPECT_TRUE(std::filesystem::is_directory(*folder));
+}
+
+namespace {
+
+/// Texts that show which message and which reasons were chosen, in a language of their own.
+std::string tagged(orvik::common::TextID id) {
+    using orvik::common::TextID;
+    switch (id) {
+    case TextID::Einstellung_nicht_gespeichert:
+        return "NOT SAVED in %1: %2";
+    case TextID::Einstellung_an_keinem_Ort_gespeichert:
+        return "NOWHERE: %1 (%2), %3 (%4)";
+    default:
+        return "reason " + std::to_string(static_cast<int>(id));
+    }
+}
+
+} // namespace
+
+TEST_F(Settings, OnlyAValueThatNoPlaceTookIsToldOnceNamingEveryPlace) {
+    struct Case {
+        const char* name;
+        bool folderReadOnly;
+        bool storeBroken;
+        std::function<void(ProgrammSettings&)> write;
+        std::vector<std::string> expected; // pieces of the one message, none for silence
+    };
+    // A folder may hold what the message texts use as their marks.
+    const auto programFolder = folder.path() / "program %1 %2";
+    const auto programIni = (programFolder / "velmo2007.ini").string();
+    const auto storeFile = (folder.path() / "config-is-a-file" / "graukant2007" / "settings.ini").string();
+    const std::vector<Case> cases = {
+        {"a writable folder", false, false, [](auto& s) { s.CurrentLanguage(Language::French); }, {}},
+        {"the language, kept per user",
+         true,
+         false,
+         [](auto& s) { s.CurrentLanguage(Language::French); },
+         {}},
+        {"the start count, kept per user", true, false, [](auto& s) { s.AppCounter(7); }, {}},
+        {"a steel, kept per user", true, false, [](auto& s) { s.ID_Stahl("815"); }, {}},
+        {"the language, neither place",
+         true,
+         true,
+         [](auto& s) { s.CurrentLanguage(Language::French); },
+         {"NOWHERE: " + programIni + " (reason ", "), " + storeFile + " (reason 138)"}},
+        {"the database folder, an installation's key",
+         true,
+         false,
+         [](auto& s) { s.Datenbankpfad("/srv"); },
+         {"NOT SAVED in " + programIni + ": reason "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(programFolder);
+        std::filesystem::create_directories(programFolder);
+        std::ofstream(folder.path() / "config-is-a-file") << "not a folder";
+        std::optional<test_support::ScopedEnv> brokenStore;
+        if (c.storeBroken) {
+            brokenStore.emplace("XDG_CONFIG_HOME", (folder.path() / "config-is-a-file").string());
+        }
+        std::vector<platform::UserMessage> told;
+        const auto report = std::make_shared<orvik::common::SettingsReport>(
+            [&told](const platform::UserMessage& message) { told.push_back(message); });
+        report->setTexts(tagged);
+        ProgrammSettings settings{SettingsLocation(programFolder, report)};
+        std::optional<test_support::ScopedReadOnlyFolder> readOnly;
+        if (c.folderReadOnly) {
+            readOnly.emplace(programFolder);
+            if (!readOnly->effective()) {
+                GTEST_SKIP() << "the folder cannot be made read-only here";
+            }
+        }
+        c.write(settings);
+        c.write(settings); // a second switch that fails the same way tells nothing new
+        if (c.expected.empty()) {
+            EXPECT_TRUE(told.empty()) << told.front().text;
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1U);
+        for (const auto& piece : c.expected) {
+            EXPECT_NE(told[0].text.find(piece), std::string::npos) << told[0].text << "\nlacks " << piece;
+        }
+        EXPECT_EQ(told[0].text.find("reason 138)"), told[0].text.rfind("reason 138)"))
+            << "the INI file's refusal is said as it is: " << told[0].text;
+        EXPECT_EQ(told[0].icon, platform::MessageIcon::Exclamation);
+    }
+}
+
+TEST_F(Settings, AReportMadeToWaitTellsWhenTheTextsComeInTheirLanguage) {
+    const auto programFolder = folder.path() / "missing";
+    std::vector<std::string> told;
+    const auto report = std::make_shared<orvik::common::SettingsReport>(
+        [&told](const platform::UserMessage& message) { told.push_back(message.text); });
+    report->waitForTexts();
+    ProgrammSettings settings{SettingsLocation(programFolder, report)};
+    settings.Datenbankpfad("/srv");
+    EXPECT_TRUE(told.empty()) << "told before the texts were there";
+    std::string language = "FR";
+    report->setTexts([&language](orvik::common::TextID id) { return language + " " + tagged(id); });
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].starts_with("FR NOT SAVED in " + (programFolder / "velmo2007.ini").string()))
+        << told[0];
+}
+
+TEST_F(Settings, AKeptCopyThatCannotGoWhenTheIniTakesTheValueAgainIsTold) {
+    const auto programFolder = folder.path() / "program";
+    std::filesystem::create_directories(programFolder);
+    std::vector<std::string> told;
+    const auto report = std::make_shared<orvik::common::SettingsReport>(
+        [&told](const platform::UserMessage& message) { told.push_back(message.text); });
+    ProgrammSettings settings{SettingsLocation(programFolder, report)};
+    {
+        const test_support::ScopedReadOnlyFolder readOnly(programFolder);
+        if (!readOnly.effective()) {
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        }
+        settings.CurrentLanguage(Language::French);
+    }
+    ASSERT_TRUE(told.empty());
+    const auto store = platform::userSettingsFile("Graukant2007");
+    ASSERT_TRUE(store.has_value());
+    const test_support::ScopedReadOnlyFolder readOnlyStore(store->parent_path());
+    settings.CurrentLanguage(Language::English);
+    EXPECT_EQ(platform::readProfileString("Global", "Language", "", programFolder / "velmo2007.ini"), "2");
+    ASSERT_EQ(told.size(), 1U) << "the older choice wins at the next start, unsaid";
+    EXPECT_NE(told[0].find(store->string()), std::string::npos) << told[0];
 }

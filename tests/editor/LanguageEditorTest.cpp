@@ -295,6 +295,7 @@ private slots:
         QString editCaption;
         QString saveCaption;
         QString ownHeading;
+        std::int32_t shownIn = -1;
         language.setSettingsDialog(
             languageSettingsDialog([this] { return std::make_unique<FakeEditorData>(data); }, messages));
         QTimer::singleShot(0, [&] {
@@ -303,11 +304,13 @@ private slots:
             saveCaption = editor->findChild<QPushButton*>("cmdUebernehmen")->text();
             ownHeading = editor->grid().model()->headerData(1, Qt::Horizontal).toString();
             editCaption = editor->findChild<frmBigEdit*>()->windowTitle();
+            shownIn = language.Language();
             editor->reject();
         });
         language.showSettingsDialog();
 
-        QCOMPARE(language.Language(), orvik::common::cls_Language::German);
+        QCOMPARE(shownIn, orvik::common::cls_Language::German);
+        QCOMPARE(language.Language(), orvik::common::cls_Language::UserDefined);
         QCOMPARE(saveCaption, QString("&Speichern"));
         QCOMPARE(ownHeading, QString("Eigener Text"));
         QCOMPARE(editCaption, QString("Text bearbeiten"));

@@ -24,7 +24,7 @@ namespace {
 // and returns its failure value.
 TEST(ApplicationQueries, WithoutConnectionEachQueryReportsOnceAndReturnsItsFailureValue) {
     const TestProgram program;
-    const auto app = Application::create();
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     const auto items = std::make_shared<orvik::common::CompositionSearchItems>();
     struct Case {
         const char* procedure;
@@ -137,7 +137,7 @@ TEST(ApplicationQueries, StandardInformationsBuildsTheLinesAndCaptionBlocks) {
     EXPECT_EQ(app->StandardInformations(999999), "");
     EXPECT_EQ(errors.count(), 0U);
 
-    app->LanguageObject()->setLanguage(Language::English); // as the program switches
+    app->Language().change(static_cast<std::int32_t>(Language::English)); // as the program switches
     EXPECT_EQ(app->StandardInformations(20).find("Germany\r\n"), 0U);
 }
 

@@ -334,9 +334,8 @@ TEST(StandardComparisonsGrouping, TheStandardOfNoStandardShowsTheGroupTextOfTheL
     }
 }
 
-TEST_F(Records, StandardComparisonRowsWithNullIdsAndTheCurrentLanguage) {
-    const objectstest::TestProgram program; // the settings the language is read from
-    orvik::common::ProgrammSettings().CurrentLanguage(orvik::common::Language::French);
+TEST_F(Records, StandardComparisonRowsWithNullIdsAndTheGivenLanguage) {
+    const auto french = static_cast<std::int32_t>(orvik::common::Language::French);
     const auto rs =
         m_rows.rows({"Null AS Id_Stahlbez, Null AS ID_Stahl, Null AS Id_StahlbezVorkommen, Null AS ID_Norm, "
                      "Null AS WSNr_Anzeige, Null AS Bezeichnung, Null AS Kennung, Null AS Land, Null AS Name",
@@ -344,9 +343,9 @@ TEST_F(Records, StandardComparisonRowsWithNullIdsAndTheCurrentLanguage) {
                      "1.4301 ' AS WSNr_Anzeige, "
                      "'X5CrNi18-10' AS Bezeichnung, 'K' AS Kennung, 'Europe' AS Land, '- (EU)' AS Name"});
     StandardComparisons comparisons;
-    const auto nulls = comparisons.Add(*rs);
+    const auto nulls = comparisons.Add(*rs, french);
     rs->moveNext();
-    const auto full = comparisons.Add(*rs);
+    const auto full = comparisons.Add(*rs, french);
     EXPECT_EQ(nulls->Desig_ID, "0");
     EXPECT_EQ(nulls->Steel_ID, "0");
     EXPECT_EQ(nulls->DesigCountryId, "");

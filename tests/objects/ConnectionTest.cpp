@@ -30,8 +30,8 @@ void writeFile(const fs::path& path, const std::string& content) {
 
 TEST(Connection, BlankDatabasePathPointsTheTextsAtDatenAndOpensNothing) {
     const TestProgram program;
-    ProgrammSettings().Datenbankpfad("   ");
-    const auto app = Application::create();
+    ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad("   ");
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     ErrorLog appErrors(app->Error);
     ErrorLog connectionErrors(app->Connection()->Error);
 
@@ -46,7 +46,7 @@ TEST(Connection, BlankDatabasePathPointsTheTextsAtDatenAndOpensNothing) {
 
 TEST(Connection, OpensBothDatabasesReadOnlyAndClosesThem) {
     const TestProgram program;
-    const auto app = Application::create();
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     ErrorLog errors(app->Error);
 
     app->OpenConnection();
@@ -78,7 +78,7 @@ TEST(Connection, InstallTypeDecidesExclusiveOpeningAndTheFilterFolder) {
     const auto elsewhere = program.file("filter-elsewhere");
     fs::create_directories(elsewhere);
     fs::copy_file(program.databaseFolder() / "Filter.mdb", elsewhere / "Filter.mdb");
-    ProgrammSettings().FilterDbPath(elsewhere.string());
+    ProgrammSettings(ProgrammSettings::LastStartedProgram()).FilterDbPath(elsewhere.string());
 
     struct Case {
         InstallType type;
@@ -90,8 +90,8 @@ TEST(Connection, InstallTypeDecidesExclusiveOpeningAndTheFilterFolder) {
                           {InstallType::ClientMin, false, elsewhere},
                           {InstallType::ClientMax, false, elsewhere}};
     for (const auto& c : cases) {
-        ProgrammSettings().InstallTyp(c.type);
-        const auto app = Application::create();
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).InstallTyp(c.type);
+        const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
         ErrorLog errors(app->Error);
         app->OpenConnection();
         ASSERT_TRUE(app->LoggedIn()) << static_cast<int>(c.type);
@@ -101,7 +101,7 @@ TEST(Connection, InstallTypeDecidesExclusiveOpeningAndTheFilterFolder) {
             << static_cast<int>(c.type);
 
         // Exclusive: a second program on the same files is refused, naming the file.
-        const auto second = Application::create();
+        const auto second = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
         ErrorLog secondErrors(second->Error);
         second->OpenConnection();
         EXPECT_EQ(second->LoggedIn(), !c.exclusive) << static_cast<int>(c.type);
@@ -138,13 +138,13 @@ TEST(Connection, AFailedOpenReportsOnceNamesTheFileAndCanBeRetried) {
     for (const auto installType : {InstallType::Min, InstallType::ClientMin}) {
         for (const auto& c : cases) {
             const TestProgram program;
-            ProgrammSettings().InstallTyp(installType);
+            ProgrammSettings(ProgrammSettings::LastStartedProgram()).InstallTyp(installType);
             const auto broken = program.databaseFolder() / c.file;
             const auto good = program.file("good.db");
             fs::copy_file(broken, good);
             c.breakIt(broken);
 
-            const auto app = Application::create();
+            const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
             ErrorLog appErrors(app->Error);
             ErrorLog connectionErrors(app->Connection()->Error);
             app->OpenConnection();
@@ -177,7 +177,7 @@ TEST(Connection, AFailedOpenReportsOnceNamesTheFileAndCanBeRetried) {
 TEST(Connection, AWrongWorkgroupFileIsReportedAsTheEngineDoes) {
     const TestProgram program;
     writeFile(program.programFolder() / "GK2007.LG", "");
-    const auto app = Application::create();
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     ErrorLog errors(app->Error);
     app->OpenConnection();
     EXPECT_FALSE(app->LoggedIn());
@@ -187,8 +187,8 @@ TEST(Connection, AWrongWorkgroupFileIsReportedAsTheEngineDoes) {
 
 TEST(Connection, TheErrorRecordIsOverwrittenAndRemadeWhenACallerDroppedIt) {
     const TestProgram program;
-    ProgrammSettings().Datenbankpfad(program.file("nowhere").string());
-    const auto app = Application::create();
+    ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad(program.file("nowhere").string());
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     const auto first = app->comError();
     EXPECT_EQ(first->Number(), 0);
     EXPECT_TRUE(first->Description().empty());
@@ -228,7 +228,7 @@ TEST(Connection, OpensThePrintDatabaseWritableInItsWorkspace) {
 
 TEST(Connection, VersionsAreFormattedAsMajorMinorRevision) {
     const TestProgram program;
-    const auto app = Application::create();
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     const auto expected = std::to_string(GK_TEST_VERSION_MAJOR) + "." +
                           (GK_TEST_VERSION_MINOR < 10 ? "0" : "") + std::to_string(GK_TEST_VERSION_MINOR) +
                           "." + std::string(4 - std::to_string(GK_TEST_VERSION_REVISION).size(), '0') +

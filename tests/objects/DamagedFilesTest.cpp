@@ -69,7 +69,7 @@ TEST(DamagedFiles, MainAndFilterDatabaseFailTheOpenNamingTheFile) {
             c.damage(damaged, program.file(""));
             const std::string bytes = test_support::readBytes(damaged);
 
-            const auto app = Application::create();
+            const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
             ErrorLog errors(app->Error);
             app->OpenConnection();
 

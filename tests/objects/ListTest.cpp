@@ -116,7 +116,7 @@ TEST(List, StandardsAreNumberedFromZeroAndTheStandardOfNoStandardIsNamed) {
     const auto app = objectstest::connectedApplication();
     const auto list = app->List();
     for (const auto language : {Language::German, Language::English, Language::UserDefined}) {
-        app->LanguageObject()->setLanguage(language); // as the program switches
+        app->Language().change(static_cast<std::int32_t>(language)); // as the program switches
         const auto standards = list->Standards();
         ASSERT_GT(standards->count(), 0);
         std::int32_t expectedKey = 0;
@@ -134,7 +134,7 @@ TEST(List, StandardsAreNumberedFromZeroAndTheStandardOfNoStandardIsNamed) {
         }
         EXPECT_TRUE(sawPseudo) << static_cast<int>(language);
     }
-    app->LanguageObject()->setLanguage(Language::German);
+    app->Language().change(static_cast<std::int32_t>(Language::German));
     const auto standards = list->Standards();
     const orvik::objects::StandardListEntry* din17100 = nullptr;
     for (const auto& entry : *standards) {
@@ -149,7 +149,7 @@ TEST(List, StandardsAreNumberedFromZeroAndTheStandardOfNoStandardIsNamed) {
                         "\r\n\r\n" +
                         app->LanguageObject()->getTextFromDB(orvik::common::TextID::Nachfolgedokument) +
                         "\r\nDIN EN 10025");
-    app->LanguageObject()->setLanguage(Language::UserDefined);
+    app->Language().change(static_cast<std::int32_t>(Language::UserDefined));
     EXPECT_TRUE(din17100->GetInfo(*app).starts_with(din17100->CountryEn + "\r\n"));
 }
 
@@ -175,7 +175,8 @@ TEST(List, SuppliersAndElements) {
 
 TEST(List, WithoutConnectionEveryListReportsOnceThenAnnouncesItsEmptyList) {
     const TestProgram program;
-    const auto app = orvik::objects::Application::create();
+    const auto app =
+        orvik::objects::Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     const auto list = app->List();
     EventOrder order(*list);
     struct Case {
@@ -225,7 +226,7 @@ TEST(List, AFailingQueryIsReportedBeforeTheListsEvent) {
     const auto list = app->List();
     EventOrder order(*list);
     // A language with no columns makes every language-dependent query fail.
-    app->LanguageObject()->setLanguage(4);
+    app->Language().change(4);
     EXPECT_EQ(list->Countries()->count(), 0);
     EXPECT_EQ(order.take(), (std::vector<std::string>{"ManagerException GetList", "Countries"}));
     EXPECT_EQ(list->Materials(-1, -1, -1, -1, -1, true, true, true, "Nonsense Like"), nullptr);

@@ -202,7 +202,7 @@ TEST_F(MaterialProperties, TheStandardListNamesTheKindOfStandardInTheLanguageRea
                  {Language::French, "Norme EN 10088-2"},
                  {Language::English, "Standard EN 10088-2"}};
     for (const auto& c : cases) {
-        app->LanguageObject()->setLanguage(c.language); // as the program switches
+        app->Language().change(static_cast<std::int32_t>(c.language)); // as the program switches
         // A steel of its own: a steel keeps its tables in the language they were read in.
         const auto steel = app->Material("69", "340", Variant(482));
         expectList(*steel->GetPropertyStandardList(), {{"9", c.designation}});
@@ -393,7 +393,8 @@ TEST_F(MaterialProperties, AFailedLoadIsReportedOnceAndReadAgain) {
 }
 
 TEST_F(MaterialProperties, WithoutConnectionEachCallIsReportedOnce) {
-    const auto notConnected = orvik::objects::Application::create();
+    const auto notConnected =
+        orvik::objects::Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     const auto unbound = notConnected->Material("69", "340", Variant(482));
     app->CloseConnection();
     for (const auto& m : {unbound, material}) {

@@ -153,7 +153,8 @@ TEST(Material, JoinTextWritesTheRangeOfOneValue) {
 
 TEST(Material, AnUnboundOrClosedMaterialReportsEachQueryOnce) {
     const TestProgram program;
-    const auto app = orvik::objects::Application::create();
+    const auto app =
+        orvik::objects::Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     const auto unbound = app->Material("69", "340", Variant(482));
     ErrorLog errors(unbound->Error);
     EXPECT_EQ(unbound->Steel_ID(), "");

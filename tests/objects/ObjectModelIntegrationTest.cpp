@@ -95,7 +95,7 @@ protected:
 TEST_P(ObjectModel, FindsASteelAndReadsEveryPartOfIt) {
     const TestProgram program(*m_files);
     const bool sample = GetParam().sample;
-    const auto app = Application::create();
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     ErrorLog appErrors(app->Error);
     app->OpenConnection();
     ASSERT_TRUE(app->LoggedIn()) << (appErrors.count() ? appErrors.errors()[0].Description() : "");
@@ -287,7 +287,7 @@ TEST_P(ObjectModel, FindsASteelAndReadsEveryPartOfIt) {
 // without a table beside it.
 TEST_P(ObjectModel, EachPropertyHitHasTheValuesThatMadeItAHit) {
     const TestProgram program(*m_files);
-    const auto app = Application::create();
+    const auto app = Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     app->OpenConnection();
     ASSERT_TRUE(app->LoggedIn());
     const auto mask = app->PropertyMaskInit();

@@ -22,7 +22,7 @@ TestProgram::TestProgram(const DatabaseFiles& files)
         fs::copy_file(files.filter, m_databases / "Filter.mdb");
     }
 
-    orvik::common::ProgrammSettings settings;
+    orvik::common::ProgrammSettings settings{orvik::common::SettingsLocation(m_program)};
     settings.ApplicationPath(m_program.string());
     settings.Datenbankpfad(files.inPlace ? files.main.parent_path().string() : m_databases.string());
     settings.FilterDbPath(files.inPlace ? files.filter.parent_path().string() : m_databases.string());
@@ -37,7 +37,7 @@ ErrorLog::ErrorLog(platform::Event<const orvik::objects::ErrorPtr&>& event)
       })) {}
 
 std::shared_ptr<orvik::objects::Application> connectedApplication() {
-    auto app = orvik::objects::Application::create();
+    auto app = orvik::objects::Application::create(orvik::common::ProgrammSettings::LastStartedProgram());
     ErrorLog log(app->Error);
     app->OpenConnection();
     EXPECT_EQ(log.count(), 0U) << (log.count() > 0 ? log.errors().front().Description() : "");

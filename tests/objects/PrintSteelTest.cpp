@@ -354,8 +354,9 @@ TEST(PrintSteelDataTest, AnUnreadableMatrixIsMarkedInItsPlaceToldOnceAndTheRestP
     }
 
     // In English the notice is English.
-    orvik::common::ProgrammSettings().CurrentLanguage(Language::English);
-    program.app->LanguageObject()->setLanguage(Language::English);
+    orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+        .CurrentLanguage(Language::English);
+    program.app->Language().change(static_cast<std::int32_t>(Language::English));
     PrintSteel english;
     english.PrintMechanicalProperties = true;
     EXPECT_NE(program.print(english).find("This table could not be read."), std::string::npos);
@@ -489,7 +490,8 @@ TEST(PrintSteelDataTest, SteelWithoutCompositionClearsItsSwitch) {
 
 TEST(PrintSteelDataTest, CaptionsFollowTheCurrentLanguage) {
     PrintProgram program;
-    orvik::common::ProgrammSettings().CurrentLanguage(Language::English);
+    orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+        .CurrentLanguage(Language::English);
     PrintSteel print;
     print.PrintStandards = true;
     print.PrintComposition = true;

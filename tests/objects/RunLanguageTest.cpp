@@ -1,11 +1,12 @@
-// The object model reads the language the program shows from the text service that the program
-// switches, not from the settings: a program folder installed read-only keeps the language of the
-// installation in its INI file, and a per-user store that cannot be written keeps nothing either.
+// The object model reads the language the program runs in from the application object, not from the
+// settings: a program folder installed read-only keeps the language of the installation in its INI
+// file, and a per-user store that cannot be written keeps nothing either.
 
 #include "ObjectsTestSupport.h"
 #include "common/ProgrammSettings.h"
 #include "common/cls_Language.h"
 #include "objects/Application.h"
+#include "objects/Connection.h"
 #include "objects/List.h"
 #include "objects/Material.h"
 #include "objects/PropertyBags.h"
@@ -75,10 +76,10 @@ TEST(RunLanguage, EveryReaderFollowsTheSwitchWhereTheSettingsCannotKeepIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));
-        // The switch as the main window makes it: the settings refuse it, the text service takes it.
-        orvik::common::ProgrammSettings().CurrentLanguage(c.language);
-        ASSERT_EQ(orvik::common::ProgrammSettings().CurrentLanguage(), Language::German) << "nothing kept it";
-        app->LanguageObject()->setLanguage(c.language);
+        // The switch as the main window makes it: the settings refuse it, the running language takes it.
+        app->Language().change(static_cast<std::int32_t>(c.language));
+        ASSERT_EQ(app->Settings().CurrentLanguage(), Language::German) << "nothing kept it";
+        EXPECT_EQ(app->LanguageObject()->Language(), static_cast<std::int32_t>(c.language));
 
         const auto steel = app->Material("1", "2", Variant(2));
         ASSERT_NE(steel, nullptr);
@@ -90,4 +91,41 @@ TEST(RunLanguage, EveryReaderFollowsTheSwitchWhereTheSettingsCannotKeepIt) {
         ASSERT_TRUE(bags && bags->Count() > 0);
         EXPECT_EQ(bags->Item(Variant(1))->PropertyTypeName, c.kind);
     }
+}
+
+TEST(RunLanguage, TheEditorOfOwnTextsLeavesTheProgramInTheUsersLanguage) {
+    const objectstest::TestProgram program;
+    const auto app = objectstest::connectedApplication();
+    const auto own = orvik::common::cls_Language::UserDefined;
+    app->Language().change(own);
+    std::int32_t shownIn = -1;
+    app->LanguageObject()->setSettingsDialog(
+        [&](orvik::common::cls_Language& texts) { shownIn = texts.Language(); });
+    app->LanguageObject()->showSettingsDialog();
+    EXPECT_NE(shownIn, own) << "the editor shows a real language's texts";
+    EXPECT_EQ(app->Language().value(), own);
+    EXPECT_EQ(app->LanguageObject()->Language(), own);
+    EXPECT_EQ(app->Connection()->Language(), own);
+    const auto steel = app->Material("1", "2", Variant(2));
+    ASSERT_NE(steel, nullptr);
+    // The user's own language reads the English columns of the tables, as it always did.
+    EXPECT_EQ(steel->Steelgroup(), "Non-alloy structural steels");
+}
+
+TEST(RunLanguage, AChangeIsSavedForTheNextStartAndReadOnceWhenTheProgramStarts) {
+    const objectstest::TestProgram program;
+    const auto location = orvik::common::SettingsLocation(program.programFolder());
+    {
+        const auto app = orvik::objects::Application::create(location);
+        EXPECT_EQ(app->Language().value(), orvik::common::cls_Language::German);
+        app->Language().change(orvik::common::cls_Language::French);
+        EXPECT_EQ(app->Settings().CurrentLanguage(), Language::French);
+        // A hand edit of the INI file while the program runs changes nothing in it.
+        app->Settings().CurrentLanguage(Language::English);
+        EXPECT_EQ(app->Language().value(), orvik::common::cls_Language::French);
+        EXPECT_EQ(app->Connection()->Language(), orvik::common::cls_Language::French);
+    }
+    const auto next = orvik::objects::Application::create(location);
+    EXPECT_EQ(next->Language().value(), orvik::common::cls_Language::English);
+    EXPECT_EQ(next->LanguageObject()->Language(), orvik::common::cls_Language::English);
 }

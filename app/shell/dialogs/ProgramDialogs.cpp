@@ -10,8 +10,9 @@
 
 namespace shell::dialogs {
 
-ProgramDialogs::ProgramDialogs(dlgInfo::Version version, UrlOpener open)
-    : m_version(version), m_open(std::move(open)),
+ProgramDialogs::ProgramDialogs(dlgInfo::Version version, orvik::common::SettingsLocation settings,
+                               UrlOpener open)
+    : m_version(version), m_settings(std::move(settings)), m_open(std::move(open)),
       m_ownMessages(std::make_unique<platform::qt::QtMessageBoxes>()) {}
 
 ProgramDialogs::~ProgramDialogs() = default;
@@ -21,7 +22,8 @@ platform::qt::MessageBoxes& ProgramDialogs::messages(const contract::DialogConte
 }
 
 ProgramDialogs::OptionsOutcome ProgramDialogs::showOptions(const contract::DialogContext& context) {
-    dlgOptionen dialog(context.parent, context.language, &messages(context), context.services.fileDialogs);
+    dlgOptionen dialog(orvik::common::ProgrammSettings(m_settings), context.parent, context.language,
+                       &messages(context), context.services.fileDialogs);
     OptionsOutcome outcome;
     QObject::connect(&dialog, &dlgOptionen::ElementInputVariantChanged,
                      [&outcome] { outcome.elementInputVariantChanged = true; });
@@ -37,11 +39,8 @@ void ProgramDialogs::showAbout(const contract::DialogContext& context) {
 }
 
 void ProgramDialogs::showNewEditionNotice(const contract::DialogContext& context) {
-    // At start no window shows a language yet: the notice is in the one the settings keep.
-    const auto language =
-        context.language != nullptr
-            ? context.language->Language()
-            : static_cast<std::int32_t>(orvik::common::ProgrammSettings().CurrentLanguage());
+    // At start the program hands the language it starts in; German is the language's own default.
+    const auto language = context.language != nullptr ? context.language->Language() : 0;
     frmNewVersion dialog(context.parent, context.language, language, messages(context), m_open);
     dialog.exec();
 }
@@ -60,7 +59,7 @@ void ProgramDialogs::showPrintSettings(const contract::DialogContext& context) {
     }
     auto withMessages = context;
     withMessages.services.messageBoxes = &messages(context);
-    frmPrintSettings dialog(withMessages, orvik::common::ProgrammSettings().ApplicationPath());
+    frmPrintSettings dialog(withMessages, orvik::common::ProgrammSettings(m_settings).ApplicationPath());
     dialog.exec();
 }
 

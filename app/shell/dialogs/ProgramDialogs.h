@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogSupport.h"
+#include "common/SettingsLocation.h"
 #include "dlgInfo.h"
 #include "shell/contract/ShellDialogs.h"
 
@@ -19,7 +20,8 @@ class ProgramDialogs final : public contract::ShellDialogs {
 public:
     /// `version` is the program's, shown in the about box; `open` opens web addresses (by default
     /// the desktop's browser).
-    explicit ProgramDialogs(dlgInfo::Version version, UrlOpener open = {});
+    /// The dialogs read and write the settings of `settings`.
+    ProgramDialogs(dlgInfo::Version version, orvik::common::SettingsLocation settings, UrlOpener open = {});
     ~ProgramDialogs() override;
 
     OptionsOutcome showOptions(const contract::DialogContext& context) override;
@@ -32,6 +34,7 @@ private:
     [[nodiscard]] platform::qt::MessageBoxes& messages(const contract::DialogContext& context);
 
     dlgInfo::Version m_version;
+    orvik::common::SettingsLocation m_settings;
     UrlOpener m_open;
     std::unique_ptr<platform::qt::MessageBoxes> m_ownMessages;
 };

@@ -58,9 +58,10 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& text) {
 
 } // namespace
 
-dlgOptionen::dlgOptionen(QWidget* parent, contract::DialogLanguage* language,
+dlgOptionen::dlgOptionen(ProgrammSettings settings, QWidget* parent, contract::DialogLanguage* language,
                          platform::qt::MessageBoxes* messages, contract::FileDialogs* files)
-    : QDialog(parent), m_language(language), m_messages(messages), m_files(files) {
+    : QDialog(parent), m_settings(std::move(settings)), m_language(language), m_messages(messages),
+      m_files(files) {
     setObjectName(QStringLiteral("dlgOptionen"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     auto* tabs = new QTabWidget(this);
@@ -136,7 +137,7 @@ dlgOptionen::dlgOptionen(QWidget* parent, contract::DialogLanguage* language,
 }
 
 void dlgOptionen::load() {
-    const ProgrammSettings settings;
+    const ProgrammSettings& settings = m_settings;
     m_path->setText(QString::fromStdString(settings.Datenbankpfad()));
     m_activate->setChecked(settings.StahlAktivieren() != 0);
     m_adjust->setChecked(settings.AdjustFormSize());
@@ -148,7 +149,7 @@ void dlgOptionen::load() {
 }
 
 bool dlgOptionen::HasEnSuppressChanged() const {
-    return ProgrammSettings().SuppressNationalEnDesignations() != m_suppressAtLoad;
+    return m_settings.SuppressNationalEnDesignations() != m_suppressAtLoad;
 }
 
 void dlgOptionen::cmdDBSuchen_Click() {
@@ -163,7 +164,7 @@ void dlgOptionen::cmdDBSuchen_Click() {
 }
 
 void dlgOptionen::cmdOk_Click() {
-    ProgrammSettings settings;
+    ProgrammSettings& settings = m_settings;
     // A stray blank would break the path; an empty field keeps the stored one.
     const auto path = m_path->text().trimmed();
     if (!path.isEmpty()) {

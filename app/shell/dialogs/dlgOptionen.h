@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgrammSettings.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -24,8 +26,9 @@ class dlgOptionen : public QDialog {
     Q_OBJECT
 
 public:
-    dlgOptionen(QWidget* parent, contract::DialogLanguage* language, platform::qt::MessageBoxes* messages,
-                contract::FileDialogs* files);
+    /// `settings` are the ones shown and changed.
+    dlgOptionen(orvik::common::ProgrammSettings settings, QWidget* parent, contract::DialogLanguage* language,
+                platform::qt::MessageBoxes* messages, contract::FileDialogs* files);
 
     /// True when the stored suppression of national EN designations differs from its value at load.
     [[nodiscard]] bool HasEnSuppressChanged() const;
@@ -43,6 +46,7 @@ signals:
 private:
     void load();
 
+    orvik::common::ProgrammSettings m_settings;
     contract::DialogLanguage* m_language;
     platform::qt::MessageBoxes* m_messages;
     contract::FileDialogs* m_files;

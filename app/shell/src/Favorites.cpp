@@ -2,7 +2,7 @@
 
 #include "ListBar.h"
 #include "Pages.h"
-#include "common/ProgrammSettings.h"
+#include "common/SettingsReport.h"
 #include "platform/CallError.h"
 #include "platform/UserSettings.h"
 
@@ -60,15 +60,15 @@ void Favorites::RemoveFavorite(controls::ListBar& listBar, int page) {
     m_entries[static_cast<std::size_t>(page)] = {};
 }
 
-void Favorites::SaveFavorites() const {
+void Favorites::SaveFavorites(orvik::common::SettingsReport& report) const {
     for (const Page& page : Pages) {
         try {
             platform::SaveSetting(Application, Section, storeKey(page.number),
                                   std::to_string(m_entries[static_cast<std::size_t>(page.number)].page));
         } catch (const platform::CallError&) {
             // The store cannot be written: this run's favourites are lost, the user learns where.
-            orvik::common::ProgrammSettings::reportUnwritableFile(
-                platform::userSettingsFile(Application).value_or(Application));
+            report.unsaved({platform::userSettingsFile(Application).value_or(Application),
+                            platform::WriteOutcome::refused(platform::WriteRefusal::Failed), std::nullopt});
             return;
         }
     }

@@ -7,6 +7,10 @@ namespace controls {
 class ListBar;
 }
 
+namespace orvik::common {
+class SettingsReport;
+}
+
 namespace shell {
 
 /// The pages the user keeps as favourites: mirrored as the items of the list bar's group "FAVORITEN"
@@ -27,7 +31,8 @@ public:
     void AddFavorite(controls::ListBar& listBar, int page);
     /// Takes the page out of the favourites if it is one.
     void RemoveFavorite(controls::ListBar& listBar, int page);
-    void SaveFavorites() const;
+    /// A store that cannot be written is told through `report`.
+    void SaveFavorites(orvik::common::SettingsReport& report) const;
     [[nodiscard]] bool IsFavorite(int page) const;
 
 private:

@@ -13,11 +13,10 @@ QString folderOr(const std::string& folder, const QString& none) {
 
 } // namespace
 
-QString MissingDatabaseText(std::int32_t language) {
-    const ProgrammSettings settings;
+QString MissingDatabaseText(std::int32_t language, const ProgrammSettings& settings) {
     const std::string main = settings.Datenbankpfad();
     const std::string filter = settings.FilterDbPath();
-    const QString ini = QString::fromStdString(ProgrammSettings::LocalIniFile().string());
+    const QString ini = QString::fromStdString(settings.LocalIniFile().string());
     switch (language) {
     case 0:
         return QStringLiteral("Die Werkstoffdatenbank ist nicht geöffnet.\n\nGesucht: Graukant.MDB in %1 und "

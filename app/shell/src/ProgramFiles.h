@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/ProgrammSettings.h"
+#include "common/SettingsLocation.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,9 +15,18 @@ namespace shell {
 /// as it is and the caller finds out when it opens it.
 class ProgramFiles {
 public:
-    explicit ProgramFiles(std::filesystem::path programFolder) : m_folder(std::move(programFolder)) {}
+    /// The program's files and settings where `location` names them.
+    explicit ProgramFiles(orvik::common::SettingsLocation location)
+        : m_folder(location.programFolder()), m_location(std::move(location)) {}
+    /// For a program folder whose settings tell the user at once of a failure.
+    explicit ProgramFiles(std::filesystem::path programFolder)
+        : ProgramFiles(orvik::common::SettingsLocation(std::move(programFolder))) {}
 
     [[nodiscard]] const std::filesystem::path& programFolder() const noexcept { return m_folder; }
+    [[nodiscard]] const orvik::common::SettingsLocation& location() const noexcept { return m_location; }
+    [[nodiscard]] orvik::common::ProgrammSettings settings() const {
+        return orvik::common::ProgrammSettings(m_location);
+    }
     [[nodiscard]] std::filesystem::path localIniFile() const { return m_folder / "velmo2007.ini"; }
     [[nodiscard]] std::filesystem::path workgroupFile() const { return m_folder / "GK2007.LG"; }
     /// The scratch print database of this running copy, under the writable root.
@@ -29,6 +41,7 @@ public:
 
 private:
     std::filesystem::path m_folder;
+    orvik::common::SettingsLocation m_location;
 };
 
 } // namespace shell

@@ -59,10 +59,11 @@ void DesktopHelp::showHelp(int contextId) {
     }
 }
 
-QtErrorWindow::QtErrorWindow(std::function<orvik::common::cls_Language*()> language,
+QtErrorWindow::QtErrorWindow(std::filesystem::path programFolder,
+                             std::function<orvik::common::cls_Language*()> language,
                              contract::FileDialogs* fileDialogs, MessageBoxes* messages, Versions versions)
-    : m_language(std::move(language)), m_fileDialogs(fileDialogs), m_messages(messages),
-      m_versions(std::move(versions)) {}
+    : m_programFolder(std::move(programFolder)), m_language(std::move(language)), m_fileDialogs(fileDialogs),
+      m_messages(messages), m_versions(std::move(versions)) {}
 
 void QtErrorWindow::ShowErrorForm(QWidget* parent, const QString& modul, const QString& procedure,
                                   std::int32_t number, const QString& description) {
@@ -71,6 +72,7 @@ void QtErrorWindow::ShowErrorForm(QWidget* parent, const QString& modul, const Q
     frmError window(language != nullptr ? language->Language() : 2, m_fileDialogs, m_messages, m_versions,
                     parent);
     contract::adjustCaptions(language, window);
+    window.setProgramFolder(m_programFolder);
     window.setModul(modul);
     window.setProdedure(procedure);
     window.setNumber(number);

@@ -6,6 +6,7 @@
 #include "shell/contract/HelpViewer.h"
 
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -56,12 +57,13 @@ class QtErrorWindow final : public contract::ErrorWindow {
 public:
     using Versions = std::function<std::pair<QString, QString>()>;
 
-    QtErrorWindow(std::function<orvik::common::cls_Language*()> language, contract::FileDialogs* fileDialogs,
-                  MessageBoxes* messages, Versions versions);
+    QtErrorWindow(std::filesystem::path programFolder, std::function<orvik::common::cls_Language*()> language,
+                  contract::FileDialogs* fileDialogs, MessageBoxes* messages, Versions versions);
     void ShowErrorForm(QWidget* parent, const QString& modul, const QString& procedure, std::int32_t number,
                        const QString& description) override;
 
 private:
+    std::filesystem::path m_programFolder;
     std::function<orvik::common::cls_Language*()> m_language;
     contract::FileDialogs* m_fileDialogs;
     MessageBoxes* m_messages;

@@ -4,10 +4,12 @@
 #include "StartCounter.h"
 #include "common/Helper.h"
 #include "common/ProgrammSettings.h"
+#include "common/SettingsReport.h"
 #include "common/cls_Language.h"
 #include "frmSplash.h"
 #include "objects/Application.h"
 #include "platform/CallError.h"
+#include "shell/contract/DialogLanguage.h"
 
 #include <QCoreApplication>
 
@@ -22,9 +24,8 @@ QString title() {
 
 } // namespace
 
-void StartUp::countStart(std::int32_t today, contract::ShellDialogs* dialogs,
+void StartUp::countStart(std::int32_t today, ProgrammSettings settings, contract::ShellDialogs* dialogs,
                          const contract::DialogContext& context) {
-    ProgrammSettings settings;
     const auto count = StartCounter::next(today, settings.AppCounter());
     if (!count) {
         return;
@@ -37,12 +38,23 @@ void StartUp::countStart(std::int32_t today, contract::ShellDialogs* dialogs,
 
 std::unique_ptr<frmMain> StartUp::run(const std::filesystem::path& programFolder, frmMain::Services services,
                                       contract::PanelFactory factory, bool showSplash) {
-    const ProgramFiles files(programFolder);
+    return run(programFiles(programFolder), services, std::move(factory), showSplash);
+}
+
+ProgramFiles StartUp::programFiles(const std::filesystem::path& programFolder) {
+    auto report = std::make_shared<orvik::common::SettingsReport>();
+    report->waitForTexts();
+    return ProgramFiles(orvik::common::SettingsLocation(programFolder, std::move(report)));
+}
+
+std::unique_ptr<frmMain> StartUp::run(const ProgramFiles& files, frmMain::Services services,
+                                      contract::PanelFactory factory, bool showSplash) {
+    const auto settings = files.settings();
     try {
-        ProgrammSettings().ApplicationPath(programFolder.string());
+        files.settings().ApplicationPath(files.programFolder().string());
     } catch (const platform::CallError&) {
-        // The per-user store cannot be written: the settings are read from the program folder as named
-        // by the working directory, and the start goes on.
+        // The per-user store cannot be written: only the tools that look up the copy started last
+        // miss this one; the program keeps to its own folder, and the start goes on.
     }
     files.DeletePrintDatabase();
     std::error_code ignored;
@@ -52,8 +64,13 @@ std::unique_ptr<frmMain> StartUp::run(const std::filesystem::path& programFolder
     }
     // The workgroup file GK2007.LG beside the program is taken by the object model's engine from the
     // program folder stored above, before any database is opened.
+    // The language the program starts in, read once here for the notice; from the main window on the
+    // application object owns it.
+    contract::DialogLanguage startLanguage;
+    startLanguage.setLanguage(static_cast<std::int32_t>(settings.CurrentLanguage()));
     contract::DialogContext noticeContext;
-    countStart(orvik::common::Helper::GetDateAsLong(), services.dialogs, noticeContext);
+    noticeContext.language = &startLanguage;
+    countStart(orvik::common::Helper::GetDateAsLong(), settings, services.dialogs, noticeContext);
 
     std::unique_ptr<frmSplash> splash;
     if (showSplash) {
@@ -72,7 +89,7 @@ std::unique_ptr<frmMain> StartUp::run(const std::filesystem::path& programFolder
 
     if (!window->Application()->LoggedIn() && services.messageBoxes != nullptr) {
         const auto answer = services.messageBoxes->show(
-            window.get(), MissingDatabaseText(window->languageClass()->Language()), title(),
+            window.get(), MissingDatabaseText(window->Application()->Language().value(), settings), title(),
             MessageBoxes::Icon::Exclamation, MessageBoxes::Buttons::YesNo);
         if (answer == MessageBoxes::Answer::Yes) {
             window->ShowOptions();

@@ -14,12 +14,18 @@ namespace shell {
 class StartUp {
 public:
     /// Runs the start and returns the shown main window. `showSplash` false in tests.
+    [[nodiscard]] static std::unique_ptr<frmMain> run(const ProgramFiles& files, frmMain::Services services,
+                                                      contract::PanelFactory factory, bool showSplash = true);
+    /// The files and settings of the program in `programFolder`: a setting that no place takes is told
+    /// once the texts of the running language can be read (the start counter writes before that).
+    [[nodiscard]] static ProgramFiles programFiles(const std::filesystem::path& programFolder);
+    /// The same for the program in `programFolder`.
     [[nodiscard]] static std::unique_ptr<frmMain> run(const std::filesystem::path& programFolder,
                                                       frmMain::Services services,
                                                       contract::PanelFactory factory, bool showSplash = true);
-    /// The counter and its notice; `today` as yyyymmdd.
-    static void countStart(std::int32_t today, contract::ShellDialogs* dialogs,
-                           const contract::DialogContext& context);
+    /// The counter of `settings` and its notice; `today` as yyyymmdd.
+    static void countStart(std::int32_t today, orvik::common::ProgrammSettings settings,
+                           contract::ShellDialogs* dialogs, const contract::DialogContext& context);
 };
 
 } // namespace shell

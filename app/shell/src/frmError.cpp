@@ -2,7 +2,7 @@
 
 #include "ErrorReport.h"
 #include "common/DataFolder.h"
-#include "common/ProgrammSettings.h"
+#include "common/Helper.h"
 #include "shell/contract/FileDialogs.h"
 
 #include <QGridLayout>
@@ -116,7 +116,7 @@ void frmError::saveReport() {
     }
     // The program folder may be installed read-only: the dialog starts where the program writes.
     const QString start = QString::fromStdString(
-        orvik::common::DataFolder::WritableRoot(orvik::common::ProgrammSettings().ApplicationPath()));
+        orvik::common::DataFolder::WritableRoot(orvik::common::Helper::Backslash(m_programFolder.string())));
     const QString file = m_fileDialogs->saveFileName(this, QStringLiteral("Save Error"), start,
                                                      QStringLiteral("Error (*.txt)"), QStringLiteral("txt"));
     if (file.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 class QLineEdit;
@@ -30,6 +31,8 @@ public:
     frmError(std::int32_t language, contract::FileDialogs* fileDialogs, MessageBoxes* messages,
              Versions versions, QWidget* parent = nullptr);
 
+    /// The program whose writable folder the save dialog starts in.
+    void setProgramFolder(std::filesystem::path folder) { m_programFolder = std::move(folder); }
     void setModul(const QString& modul);
     /// The name as the system spells it.
     void setProdedure(const QString& procedure);
@@ -48,6 +51,7 @@ private:
     contract::FileDialogs* m_fileDialogs;
     MessageBoxes* m_messages;
     Versions m_versions;
+    std::filesystem::path m_programFolder;
 };
 
 } // namespace shell

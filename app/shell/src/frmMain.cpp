@@ -38,8 +38,6 @@
 namespace shell {
 namespace {
 
-using orvik::common::ProgrammSettings;
-
 constexpr int MinimumWidthPx = 800;
 constexpr int MinimumHeightPx = 600;
 
@@ -507,7 +505,7 @@ void frmMain::Load() {
     step();
     ApplySymbolSize();
     step();
-    const bool own = ProgrammSettings().SelfDefined();
+    const bool own = m_files.settings().SelfDefined();
     menuItem(QStringLiteral("mnuEigeneSprache"), 1)->setEnabled(!own);
     menuItem(QStringLiteral("mnuEigeneSprache"), 2)->setEnabled(own);
     MarkLanguage(m_dialogLanguage->Language());
@@ -525,14 +523,14 @@ void frmMain::Load() {
 }
 
 void frmMain::createObjects() {
-    const ProgrammSettings settings;
+    const auto settings = m_files.settings();
     m_builder = std::make_shared<orvik::objects::CombinationResultBuilder>();
     m_builder->Reset();
     m_displayInfo = m_factory.materialDisplayInfo ? m_factory.materialDisplayInfo() : nullptr;
     if (!m_displayInfo) {
         m_displayInfo = std::make_shared<contract::MaterialDisplayInfo>();
     }
-    m_application = orvik::objects::Application::create();
+    m_application = orvik::objects::Application::create(m_files.location());
     m_applicationErrors = m_application->Error.subscribe([this](const orvik::objects::ErrorPtr& error) {
         if (error) {
             reportError(QString::fromStdString(error->Modul()), QString::fromStdString(error->Procedure()),
@@ -541,11 +539,16 @@ void frmMain::createObjects() {
     });
     const auto& language = m_application->LanguageObject();
     language->setUseSelfDefined(settings.SelfDefined());
-    // The text service holds the language of the run: the object model reads it there too.
-    language->setHelpFile(m_files.HelpFile(language->Language()).string());
-    m_dialogLanguage->setLanguage(language->Language());
+    // The application object owns the running language; the relay, Qt's texts and help follow it.
+    auto& running = m_application->Language();
+    m_dialogLanguage->follow(running);
     m_dialogLanguage->setLanguageClass(language);
-    m_qtTexts.use(language->Language());
+    const auto followLanguage = [this](std::int32_t now) {
+        m_qtTexts.use(now);
+        languageClass()->setHelpFile(m_files.HelpFile(now).string());
+    };
+    followLanguage(running.value());
+    m_languageFollowers = running.Changed.subscribe(followLanguage);
     if (m_services.messageBoxes != nullptr) {
         const std::string workgroup = m_files.workgroupFile().string();
         language->setSettingsDialog(orvik::common::editor::languageSettingsDialog(
@@ -596,7 +599,7 @@ void frmMain::sizeWindow() {
     const int minimumHeight = work.height() >= MinimumHeightPx ? MinimumHeightPx : work.height();
     setMinimumSize(MinimumWidthPx, minimumHeight);
     const bool largeFonts = screen != nullptr && screen->logicalDotsPerInchY() > 96.5;
-    if (ProgrammSettings().AdjustFormSize() ||
+    if (m_files.settings().AdjustFormSize() ||
         (screen != nullptr && screen->geometry().width() == MinimumWidthPx && largeFonts)) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
@@ -661,7 +664,7 @@ void frmMain::ResetMaterialDisplay() {
 }
 
 void frmMain::ApplySymbolSize() {
-    const int size = ProgrammSettings().Symbols() == 0 ? 0 : 1;
+    const int size = m_files.settings().Symbols() == 0 ? 0 : 1;
     for (int group = 1; group <= std::min(3, m_listBar->groupCount()); ++group) {
         m_listBar->setGroupIconSize(group, size == 0 ? controls::ListBar::IconSize::Large
                                                      : controls::ListBar::IconSize::Small);
@@ -677,7 +680,7 @@ void frmMain::MarkLanguage(int language) {
 }
 
 void frmMain::SetSymbolSize(int size) {
-    ProgrammSettings().Symbols(size);
+    m_files.settings().Symbols(size);
     ApplySymbolSize();
 }
 
@@ -737,7 +740,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     HideToolTip();
-    if (ProgrammSettings().EndeBestaetigen() != 0 && m_services.messageBoxes != nullptr) {
+    if (m_files.settings().EndeBestaetigen() != 0 && m_services.messageBoxes != nullptr) {
         const auto answer = m_services.messageBoxes->show(
             this, text(41, QStringLiteral("Programm beenden?")), QString::fromLatin1(contract::ProgramTitle),
             MessageBoxes::Icon::Question, MessageBoxes::Buttons::YesNo);
@@ -749,7 +752,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (m_combinationWindow != nullptr) {
         m_combinationWindow->CloseDialog();
     }
-    m_favorites.SaveFavorites();
+    m_favorites.SaveFavorites(m_files.location().report());
     m_materialErrors.reset();
     m_material.reset();
     m_list.reset();

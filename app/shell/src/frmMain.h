@@ -169,6 +169,7 @@ private:
     void GroupChange(int newGroup, int previousGroup);
     void CompositionTabClick();
     void ReactivateRememberedMaterial();
+    void Reactivate(const contract::ActivatedMaterial& record);
 
     // Menus (frmMainMenus.cpp)
     void ConnectionRefresh();
@@ -234,6 +235,9 @@ private:
     contract::DialogLanguage* m_dialogLanguage = nullptr; // owned by the window
     std::shared_ptr<orvik::objects::Application> m_application;
     platform::Subscription m_applicationErrors;
+    platform::Subscription m_languageFollowers;
+    /// The steel open now, reopened after a language switch; nothing while none is open.
+    contract::ActivatedMaterial m_openSteel;
     std::shared_ptr<orvik::objects::Material> m_material;
     platform::Subscription m_materialErrors;
     std::shared_ptr<orvik::objects::CombinationResultBuilder> m_builder;

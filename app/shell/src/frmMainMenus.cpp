@@ -27,8 +27,6 @@
 
 namespace shell {
 
-using orvik::common::ProgrammSettings;
-
 void frmMain::ConnectionRefresh() {
     const bool connected = m_application && m_application->LoggedIn();
     m_uctlPropertySearch->Init();
@@ -54,7 +52,7 @@ void frmMain::ConnectionRefresh() {
     step();
     if (connected) {
         LoadSelectionLists(false);
-        ProgrammSettings settings;
+        auto settings = m_files.settings();
         if (settings.StahlAktivieren() == 1) {
             ReactivateRememberedMaterial();
         } else {
@@ -139,7 +137,8 @@ void frmMain::ForgetResults() {
 }
 
 void frmMain::NewSearch() {
-    ProgrammSettings settings;
+    m_openSteel = {};
+    auto settings = m_files.settings();
     settings.ID_Stahl("");
     settings.ID_Bez("");
     settings.IdDesignationCountry("");
@@ -246,22 +245,20 @@ void frmMain::PrintMaterial() {
 
 void frmMain::ChangeLanguage(int language) {
     const BusyCursor busy;
-    // A click has toggled the item's own mark; the marks end on the language the windows show. That
-    // language, not the stored setting, decides whether there is anything to switch.
-    const auto marks = qScopeGuard([this] { MarkLanguage(m_dialogLanguage->Language()); });
-    if (language == m_dialogLanguage->Language()) {
+    // A click has toggled the item's own mark; the marks end on the running language, which alone
+    // decides whether there is anything to switch.
+    auto& running = m_application->Language();
+    const auto marks = qScopeGuard([this, &running] { MarkLanguage(running.value()); });
+    if (language == running.value()) {
         return;
     }
-    ProgrammSettings settings;
     m_dialogLanguage->ExecBeforeLanguageChange();
-    languageClass()->setLanguage(language);
-    m_qtTexts.use(language);
-    settings.CurrentLanguage(static_cast<orvik::common::Language>(language));
-    languageClass()->setHelpFile(m_files.HelpFile(language).string());
-    m_dialogLanguage->setLanguage(language);
+    // The owner tells the text service, the object model, the settings, the relay, Qt's texts and help.
+    running.change(language);
     if (m_application->LoggedIn()) {
         LoadSelectionLists(true);
-        ReactivateRememberedMaterial();
+        // The steel open now, whatever the settings could keep of it.
+        Reactivate(m_openSteel);
     }
     ShowConnectionState();
     SetStatusRight({});
@@ -275,7 +272,7 @@ void frmMain::ChangeLanguage(int language) {
 }
 
 void frmMain::SelfDefinedTexts(bool on) {
-    ProgrammSettings().SelfDefined(on);
+    m_files.settings().SelfDefined(on);
     languageClass()->setUseSelfDefined(on);
     contract::adjustCaptions(languageClass(), *this);
     m_dialogLanguage->ExecAfterLanguageChange();
@@ -311,7 +308,8 @@ void frmMain::ShowOptions() {
         Connect();
         if (!m_application->LoggedIn()) {
             ConnectionRefresh();
-            information(MissingDatabaseText(m_dialogLanguage->Language()).section(u'\n', 0, 2));
+            information(MissingDatabaseText(m_application->Language().value(), m_files.settings())
+                            .section(u'\n', 0, 2));
         }
         return;
     }

@@ -19,8 +19,6 @@
 
 namespace shell {
 
-using orvik::common::ProgrammSettings;
-
 void frmMain::ItemClick(const QString& key) {
     const BusyCursor busy;
     SetStatusRight({});
@@ -255,7 +253,8 @@ void frmMain::ActivateMaterial(const contract::ActivatedMaterial& record) {
         m_displayInfo->setPage(m_page);
         m_displayInfo->Show();
         m_lblAktuellerStahl->setText(record.Designation + QLatin1Char(' '));
-        ProgrammSettings settings;
+        m_openSteel = record;
+        auto settings = m_files.settings();
         settings.ID_Stahl(record.SteelId.toStdString());
         settings.ID_Bez(record.DesignationId.toStdString());
         settings.IdDesignationCountry(record.DesignationCountryId.toStdString());
@@ -269,13 +268,17 @@ void frmMain::ActivateMaterial(const contract::ActivatedMaterial& record) {
 }
 
 void frmMain::ReactivateRememberedMaterial() {
-    const ProgrammSettings settings;
+    const auto settings = m_files.settings();
     contract::ActivatedMaterial record;
     record.SteelId = QString::fromStdString(settings.ID_Stahl());
     record.DesignationId = QString::fromStdString(settings.ID_Bez());
     record.DesignationCountryId = QString::fromStdString(settings.IdDesignationCountry());
     record.Designation = QString::fromStdString(settings.Designation());
     record.DesignationType = QString::fromStdString(settings.DesignationType());
+    Reactivate(record);
+}
+
+void frmMain::Reactivate(const contract::ActivatedMaterial& record) {
     ActivateMaterial(record);
     if (m_page == 9) {
         openPage(9);

@@ -7,7 +7,7 @@
 #include "QtServices.h"
 #include "StartUp.h"
 #include "common/ProgrammSettings.h"
-#include "common/RunningProgram.h"
+#include "common/SettingsLocation.h"
 #include "common/cls_Language.h"
 #include "objects/Application.h"
 #include "platform/HeapTuning.h"
@@ -18,27 +18,36 @@ int main(int argc, char* argv[]) {
     platform::keepFreedHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Graukant 2007"));
-    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    // This copy reads and writes the settings beside itself, whichever copy the per-user store names.
-    const orvik::common::RunningProgram thisCopy(programFolder.string());
 
     shell::QtMessageBoxes messageBoxes;
     // From here on the libraries' messages reach the user in the program's message box.
     const platform::ScopedUserNotifier notifier(std::make_shared<shell::MessageBoxNotifier>(&messageBoxes));
+    // The folder byte for byte as the system names it: a name that is not UTF-8 is kept as it is.
+    const auto programFolder = orvik::common::SettingsLocation::runningProgramFolder();
+    if (!programFolder) {
+        messageBoxes.show(
+            nullptr,
+            QStringLiteral("The program cannot find its own folder (/proc/self/exe cannot be read)."),
+            QStringLiteral("Graukant 2007"), shell::MessageBoxes::Icon::Critical,
+            shell::MessageBoxes::Buttons::Ok);
+        return 1;
+    }
+    // The settings of this copy, beside itself, whatever copy the per-user store names.
+    const shell::ProgramFiles files = shell::StartUp::programFiles(*programFolder);
+
     shell::QtFileDialogs fileDialogs;
-    const shell::ProgramFiles files(programFolder);
     std::unique_ptr<shell::frmMain> window;
     shell::DesktopHelp help(
         [files, &window] {
+            // Before the main window (and its application object) exists, the help is the German one.
             const auto language =
-                window && window->languageClass() != nullptr
-                    ? window->languageClass()->Language()
-                    : static_cast<std::int32_t>(orvik::common::ProgrammSettings().CurrentLanguage());
+                window && window->Application() ? window->Application()->Language().value() : 0;
             return QString::fromStdString(files.HelpFile(language).string());
         },
         messageBoxes);
     shell::QtErrorWindow errorWindow(
-        [&window] { return window ? window->languageClass() : nullptr; }, &fileDialogs, &messageBoxes,
+        files.programFolder(), [&window] { return window ? window->languageClass() : nullptr; }, &fileDialogs,
+        &messageBoxes,
         [&window]() -> std::pair<QString, QString> {
             if (!window || !window->Application()) {
                 return {};
@@ -51,9 +60,10 @@ int main(int argc, char* argv[]) {
             return {QString::fromStdString(window->Application()->Version()), service};
         });
     shell::dialogs::ProgramDialogs dialogs(
-        {shell::ProgramVersion::Major, shell::ProgramVersion::Minor, shell::ProgramVersion::Revision});
+        {shell::ProgramVersion::Major, shell::ProgramVersion::Minor, shell::ProgramVersion::Revision},
+        files.location());
     shell::frmMain::Services services{&messageBoxes, &fileDialogs, &errorWindow, &help, &dialogs};
-    window = shell::StartUp::run(programFolder, services, shell::programPanels(&errorWindow));
+    window = shell::StartUp::run(files, services, shell::programPanels(&errorWindow));
     // Start-up is measured up to where the program first waits for the user.
     const shell::IdleReport idleReport(window.get());
     const int result = QApplication::exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Enums.h"
+#include "common/SettingsLocation.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,27 +10,31 @@
 
 namespace orvik::common {
 
-/// The system's settings between runs. Holds no state: every read accessor reads its key from the
-/// INI file velmo2007.ini at the moment of the call and every write accessor writes it, so any number
-/// of objects in any library see the same values at once. The INI file lies in the program folder:
-/// that of the running program (RunningProgram) while it runs, else the one the per-user store keeps
-/// (application "Graukant2007", section "Path", key "App", the copy started last); without either the
-/// file is the bare name, taken from the working directory. A failed INI write is shown to the
-/// user through the notifier and otherwise ignored; read accessors whose number conversion fails give
-/// 0 (false). Only ApplicationPath's write throws (platform::CallError, when the store cannot be
-/// written).
+/// The system's settings between runs, in the place a SettingsLocation names. Caches nothing: every
+/// read accessor reads its key at the moment of the call and every write accessor writes it, so any
+/// number of objects see the same values at once.
+///
+/// Which store a value lives in is stated once, in the table of keys in ProgrammSettings.cpp: every
+/// key lives in the INI file velmo2007.ini beside the program; a key the user chooses may also be kept
+/// in the per-user store, in the program folder's own section, while that INI file cannot be written
+/// (a system-wide installation), and is then read from there first; once the INI file takes it again
+/// that copy goes. A value no place took is told through the location's SettingsReport and otherwise
+/// ignored; read accessors whose number conversion fails give 0 (false). Only ApplicationPath's write
+/// throws (platform::CallError, when the per-user store cannot be written).
 ///
 /// Each setting has a read accessor Name() and a write accessor Name(value).
 class ProgrammSettings {
 public:
+    explicit ProgrammSettings(SettingsLocation location) : m_location(std::move(location)) {}
+    /// For a tool that works on the program the user started last: the folder the per-user store
+    /// names; the bare file name in the working directory when it names none.
+    [[nodiscard]] static SettingsLocation LastStartedProgram();
+
     /// Stores the folder in the per-user store, for the tools that look up the copy started last.
     void ApplicationPath(std::string_view value);
-    /// The running program's folder, else the per-user store's; with the platform's separator at its
-    /// end when not empty.
+    /// The location's program folder, with the platform's separator at its end when not empty.
     [[nodiscard]] std::string ApplicationPath() const;
 
-    /// Kept in the per-user store (section "AppStart") while the INI file cannot be written; read as the
-    /// larger of the two.
     void AppCounter(std::int32_t value);
     [[nodiscard]] std::int32_t AppCounter() const;
     void Symbols(std::int32_t value);
@@ -46,8 +51,7 @@ public:
     [[nodiscard]] bool DirectElementInput() const;
     void SuppressNationalEnDesignations(bool value);
     [[nodiscard]] bool SuppressNationalEnDesignations() const;
-    /// Kept in the per-user store (section "Global") while the INI file cannot be written; read from
-    /// there while it holds a choice.
+    /// Read once at start and saved at a change: the running language belongs to RunningLanguage.
     void CurrentLanguage(Language value);
     /// May hold a number outside the named languages when the file was edited by hand.
     [[nodiscard]] Language CurrentLanguage() const;
@@ -71,29 +75,26 @@ public:
     void ID_Bez(std::string_view value);
     [[nodiscard]] std::string ID_Bez() const;
 
-    /// The INI file as worked out at this moment; public because the start-up checks that it exists.
-    [[nodiscard]] static std::filesystem::path LocalIniFile();
+    /// The INI file of the location; public because the start-up checks that it exists.
+    [[nodiscard]] std::filesystem::path LocalIniFile() const { return m_location.iniFile(); }
+    [[nodiscard]] const SettingsLocation& Location() const noexcept { return m_location; }
     /// Tells the user through the notifier that a settings file could not be written, naming it; for
-    /// the INI file here and the per-user store of the windows.
+    /// the per-user store of the windows.
     static void reportUnwritableFile(const std::filesystem::path& file);
+
+    /// One key of the INI file: its section, key, default and whether the per-user store may keep it.
+    struct Key;
 
 private:
     [[nodiscard]] static std::string ReadIni(std::string_view section, std::string_view key,
                                              std::string_view defaultValue,
                                              const std::filesystem::path& file);
-    /// False (after telling the user) when the file could not be written.
-    static bool WriteIni(std::string_view section, std::string_view key, std::string_view value,
-                         const std::filesystem::path& file);
-
-    [[nodiscard]] static std::string programFolder();
-    /// Writes the INI file; where it cannot be written the value is kept in the per-user store, and
-    /// once the INI file takes it again that copy goes.
-    static void writeOrKeep(std::string_view section, std::string_view key, const std::string& text);
+    [[nodiscard]] std::string read(const Key& key) const;
+    void write(const Key& key, std::string_view value) const;
     /// The per-user store's copy of a value that the INI file did not take; empty when there is none.
-    [[nodiscard]] static std::string kept(std::string_view section, std::string_view key);
-    [[nodiscard]] static std::string read(std::string_view section, std::string_view key,
-                                          std::string_view defaultValue);
-    static bool write(std::string_view section, std::string_view key, std::string_view value);
+    [[nodiscard]] std::string kept(const Key& key) const;
+
+    SettingsLocation m_location;
 };
 
 } // namespace orvik::common

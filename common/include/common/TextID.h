@@ -100,6 +100,16 @@ enum class TextID : std::int32_t {
     Suche_abbrechen = 126,
     Datei_kann_nicht_geschrieben_werden = 127,
     Eigenschaftensuche_Liste_loeschen = 128,
+    Einstellung_nicht_gespeichert = 129,
+    Einstellung_an_keinem_Ort_gespeichert = 130,
+    Schreiben_Datei_schreibgeschuetzt = 131,
+    Schreiben_Keine_Rechte = 132,
+    Schreiben_Keine_Sperren = 133,
+    Schreiben_Datei_gesperrt = 134,
+    Schreiben_Keine_Datei = 135,
+    Schreiben_Verknuepfung_ohne_Ziel = 136,
+    Schreiben_Ungueltiger_Wert = 137,
+    Schreiben_Fehler = 138,
 };
 
 } // namespace orvik::common

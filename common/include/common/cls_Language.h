@@ -74,8 +74,9 @@ public:
 
     /// Who opens the editor of user-defined texts (the program registers the editor window).
     void setSettingsDialog(SettingsDialog dialog) { m_settingsDialog = std::move(dialog); }
-    /// Opens the editor, modal. A user-defined language becomes the system's language (French,
-    /// German, else English) first, so that the editor shows the texts of a real language.
+    /// Opens the editor, modal. While it is open a user-defined language becomes the system's language
+    /// (French, German, else English), so that the editor shows the texts of a real language; when it
+    /// closes the service is back in the language it had.
     void showSettingsDialog();
 
     /// Sets the captions of the form and its controls from `tab_controls`.

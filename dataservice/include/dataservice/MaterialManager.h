@@ -10,9 +10,10 @@ namespace orvik::dataservice {
 /// in the database's display order. Runs on the filter database, over its stored queries.
 class MaterialManager : public Manager {
 public:
-    /// Reads the setting SuppressNationalEnDesignations from the program settings at each call.
-    MaterialManager();
-    /// Takes the setting from `suppressNationalEnDesignations`, asked at each call.
+    /// Without the program's settings: the national EN designations are shown (the setting's default).
+    MaterialManager() : MaterialManager([] { return false; }) {}
+    /// Takes the setting SuppressNationalEnDesignations from `suppressNationalEnDesignations`, asked at
+    /// each call; the object model hands that of the program's settings.
     explicit MaterialManager(std::function<bool()> suppressNationalEnDesignations);
 
     /// Ids -1 leave a filter unset; the standard type counts only with a standard. `pattern` is an

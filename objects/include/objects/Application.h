@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/ProgrammSettings.h"
+#include "common/RunningLanguage.h"
+#include "common/SettingsLocation.h"
 #include "dataservice/Types.h"
 #include "objects/Error.h"
 #include "platform/Event.h"
@@ -28,9 +31,13 @@ class Material;
 struct ChemicalCompostion;
 
 /// The root of the object model: one per run, made by the program at start-up with `create` and
-/// held in a std::shared_ptr for the whole run. It owns the `Connection`, the text service and the
-/// error record `comError`, opens and closes the connection, hands out the other objects of the
-/// model and answers a few direct queries.
+/// held in a std::shared_ptr for the whole run. It owns the `Connection`, the text service, the
+/// error record `comError` and the running language, opens and closes the connection, hands out the
+/// other objects of the model and answers a few direct queries.
+///
+/// The running language is read once from the settings when it is made; a change through Language()
+/// tells the text service and the connection first, saves the choice in the settings, then tells the
+/// other subscribers of Language().Changed (the windows, Qt's locale, help).
 ///
 /// Nothing it does throws (ServiceVersion aside): every failure of its own, of its connection or of
 /// a data-service manager it drives is copied into `comError` and reported once through `Error`
@@ -41,10 +48,11 @@ public:
     /// The number reported when a query needs the connection and none is open.
     static constexpr std::int32_t NoConnection = NoConnectionNumber;
 
-    /// `engine` carries the workgroup file (GK2007.LG in the program folder); the default engine
-    /// takes it from ProgrammSettings.ApplicationPath.
-    [[nodiscard]] static std::shared_ptr<Application> create();
-    [[nodiscard]] static std::shared_ptr<Application> create(platform::db::DBEngine engine);
+    /// `location` names the program folder and its settings; `engine` carries the workgroup file, by
+    /// default GK2007.LG in that folder.
+    [[nodiscard]] static std::shared_ptr<Application> create(orvik::common::SettingsLocation location);
+    [[nodiscard]] static std::shared_ptr<Application> create(orvik::common::SettingsLocation location,
+                                                             platform::db::DBEngine engine);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -55,6 +63,14 @@ public:
     [[nodiscard]] bool LoggedIn() const noexcept;
     [[nodiscard]] const std::shared_ptr<orvik::common::cls_Language>& LanguageObject() const noexcept {
         return m_language;
+    }
+    /// The running language and its change notice.
+    [[nodiscard]] orvik::common::RunningLanguage& Language() noexcept { return m_running; }
+    [[nodiscard]] const orvik::common::RunningLanguage& Language() const noexcept { return m_running; }
+    [[nodiscard]] const orvik::common::SettingsLocation& Location() const noexcept { return m_location; }
+    /// The settings of this program folder.
+    [[nodiscard]] orvik::common::ProgrammSettings Settings() const {
+        return orvik::common::ProgrammSettings(m_location);
     }
     /// Points the text service at the program's Daten/ folder and, when Datenbankpfad is not blank,
     /// opens the databases (see Connection). A failure is reported through Error; LoggedIn tells.
@@ -114,14 +130,17 @@ public:
     [[nodiscard]] bool RequireConnection(const std::string& procedure);
 
 private:
-    explicit Application(platform::db::DBEngine engine);
+    Application(orvik::common::SettingsLocation location, platform::db::DBEngine engine);
     void relay(const objects::Error& error);
     [[nodiscard]] std::function<void(const std::shared_ptr<const orvik::common::Exception>&)> managerRelay();
 
+    orvik::common::SettingsLocation m_location;
     std::shared_ptr<objects::Error> m_comError;
     std::shared_ptr<objects::Connection> m_connection;
     std::shared_ptr<orvik::common::cls_Language> m_language;
     platform::Subscription m_connectionRelay;
+    orvik::common::RunningLanguage m_running;
+    platform::Subscription m_languageFollowers;
 };
 
 } // namespace orvik::objects

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgrammSettings.h"
+#include "common/SettingsLocation.h"
 #include "objects/Error.h"
 #include "platform/Event.h"
 #include "platform/db/Dao.h"
@@ -26,8 +28,9 @@ class ReportTable;
 /// file), after which nothing of that attempt stays open, so the next Open can succeed.
 class Connection {
 public:
-    /// `engine` carries the workgroup file that the program set at start-up.
-    explicit Connection(platform::db::DBEngine engine);
+    /// `engine` carries the workgroup file that the program set at start-up; `location` the settings
+    /// the databases are found by.
+    Connection(platform::db::DBEngine engine, orvik::common::SettingsLocation location);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -50,14 +53,15 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::db::Database>& FilterDatabase() const noexcept {
         return m_filterDatabase;
     }
-    void SetLanguage(std::shared_ptr<orvik::common::cls_Language> language) {
-        m_language = std::move(language);
+    /// Told by the application object at each change of the running language.
+    void SetLanguage(std::int32_t language) noexcept { m_language = language; }
+    /// The running language, the number of the `Language` enumeration (German until told). Every
+    /// reader of the object model asks here.
+    [[nodiscard]] std::int32_t Language() const noexcept { return m_language; }
+    [[nodiscard]] const orvik::common::SettingsLocation& Location() const noexcept { return m_location; }
+    [[nodiscard]] orvik::common::ProgrammSettings Settings() const {
+        return orvik::common::ProgrammSettings(m_location);
     }
-    /// The language of the run, the number of the `Language` enumeration: that of the text service
-    /// set here, which the program switches; ProgrammSettings.CurrentLanguage before one is set. Every
-    /// reader of the object model asks here, so that the tables follow a switch even where the
-    /// settings cannot keep it.
-    [[nodiscard]] std::int32_t Language() const;
     void Connect(bool bAutoLogin) { Open(bAutoLogin); }
     /// Opens the workspace and both databases from the settings (Datenbankpfad, FilterDbPath,
     /// InstallTyp); does nothing while logged in. `bAutoLogin` does not change the opening.
@@ -79,7 +83,8 @@ private:
     std::shared_ptr<platform::db::Workspace> m_workspace;
     std::shared_ptr<platform::db::Database> m_database;
     std::shared_ptr<platform::db::Database> m_filterDatabase;
-    std::shared_ptr<orvik::common::cls_Language> m_language;
+    orvik::common::SettingsLocation m_location;
+    std::int32_t m_language = 0;
 };
 
 } // namespace orvik::objects

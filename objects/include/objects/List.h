@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgrammSettings.h"
 #include "objects/Elements.h"
 #include "objects/StandardListEntry.h"
 #include "objects/Suppliers.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,8 @@ public:
 
     /// Binds the list to the connection; the result is always Empty.
     platform::Variant Init(std::shared_ptr<objects::Connection> conn);
+    /// The settings of the program the list is bound to; nullopt while unbound.
+    [[nodiscard]] std::optional<orvik::common::ProgrammSettings> Settings() const;
 
     std::shared_ptr<Countries_t> Countries();
     std::shared_ptr<Countries_t> PropertyCountries();

@@ -34,9 +34,8 @@ class StandardComparisons : public PartCollection<StandardComparison> {
 public:
     /// Appends the comparison of the current row (`Id_Stahlbez`, `ID_Stahl`, `Id_StahlbezVorkommen`,
     /// `ID_Norm`, `WSNr_Anzeige`, `Bezeichnung`, `Kennung`, `Land`, `Name`), the group text taken in
-    /// the current language. Throws for a missing column; nothing is added then.
-    std::shared_ptr<StandardComparison> Add(const platform::db::Recordset& rs);
-    /// The same with the group text in `language`, for a caller that adds many rows in one language.
+    /// `language`, the running language the caller was told. Throws for a missing column; nothing is
+    /// added then.
     std::shared_ptr<StandardComparison> Add(const platform::db::Recordset& rs, std::int32_t language);
 
     /// The display name of a standard: the trimmed name, where a name that begins with "-" (the

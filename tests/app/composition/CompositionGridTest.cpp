@@ -46,7 +46,8 @@ private slots:
     void cleanupTestCase() { m_program.reset(); }
 
     void typedEntriesFillTheRowAndMoveOn() {
-        orvik::common::ProgrammSettings().DirectElementInput(true);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .DirectElementInput(true);
         auto g = grid(false);
         QVERIFY(QTest::qWaitForWindowExposed(g.get()));
         QVERIFY(!g->elements().empty());
@@ -94,13 +95,15 @@ private slots:
             QCOMPARE(second->text(), QString());
         }
         QCOMPARE(m_program->messages.shown.size(), std::size_t{2});
-        orvik::common::ProgrammSettings().DirectElementInput(false);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .DirectElementInput(false);
     }
 
     // Leaving the element field commits it as Enter does, with the same check; a refused element
     // keeps the focus in the field.
     void leavingTheElementFieldCommitsIt() {
-        orvik::common::ProgrammSettings().DirectElementInput(true);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .DirectElementInput(true);
         auto g = grid(false);
         QVERIFY(QTest::qWaitForWindowExposed(g.get()));
         g->activateWindow();
@@ -118,7 +121,8 @@ private slots:
         QCOMPARE(g->rows().rows()[1].Element, std::string());
         QCOMPARE(m_program->messages.shown.size(), std::size_t{1});
         QTRY_COMPARE(focused(), element);
-        orvik::common::ProgrammSettings().DirectElementInput(false);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .DirectElementInput(false);
     }
 
     // Every editor is light yellow while it has the focus, the element list also while it is open,
@@ -126,7 +130,8 @@ private slots:
     void theEditorsAreLitWhileTheyHaveTheFocus() {
         const QColor lit(255, 255, 192);
         for (const bool typed : {true, false}) {
-            orvik::common::ProgrammSettings().DirectElementInput(typed);
+            orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+                .DirectElementInput(typed);
             auto g = grid(false);
             QVERIFY(QTest::qWaitForWindowExposed(g.get()));
             g->activateWindow();
@@ -148,7 +153,8 @@ private slots:
                 QCOMPARE(editor->palette().color(QPalette::Base), QColor(Qt::white));
             }
         }
-        orvik::common::ProgrammSettings().DirectElementInput(false);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .DirectElementInput(false);
     }
 
     // An editor stands over its cell only: it keeps the cell's width when the grid is resized, and
@@ -185,7 +191,8 @@ private slots:
     // Elements delivered again while the list is open (as for another country) leave it on its
     // row's element, not on the remove entry.
     void theOpenElementListKeepsShowingItsRowsElement() {
-        orvik::common::ProgrammSettings().DirectElementInput(false);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .DirectElementInput(false);
         auto g = grid(false);
         QVERIFY(QTest::qWaitForWindowExposed(g.get()));
         const auto elements = m_program->application()->List()->Elements();
@@ -204,7 +211,8 @@ private slots:
     }
 
     void theElementListOffersTheElementsAndRemovesRows() {
-        orvik::common::ProgrammSettings().DirectElementInput(false);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .DirectElementInput(false);
         auto g = grid(true);
         QVERIFY(QTest::qWaitForWindowExposed(g.get()));
         g->editCell(1, uctlCompositionGrid::ColElement);

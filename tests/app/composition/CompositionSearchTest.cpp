@@ -334,11 +334,13 @@ private slots:
             m_files.answer = QString::fromStdString((m_program->folder() / "saved.anl").string());
             p->SaveComposition();
             QVERIFY(!m_files.asked.empty());
-            QCOMPARE(
-                m_files.asked.back().folder,
-                QString::fromStdString(
-                    (std::filesystem::path(orvik::common::ProgrammSettings().ApplicationPath()) / "export")
-                        .string()));
+            QCOMPARE(m_files.asked.back().folder,
+                     QString::fromStdString(
+                         (std::filesystem::path(orvik::common::ProgrammSettings(
+                                                    orvik::common::ProgrammSettings::LastStartedProgram())
+                                                    .ApplicationPath()) /
+                          "export")
+                             .string()));
             composition::Analysis saved;
             QCOMPARE(composition::AnalysisFile::Read(m_files.answer.toStdString(), ",", saved),
                      composition::AnalysisFile::Status::Loaded);

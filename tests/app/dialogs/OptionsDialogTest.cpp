@@ -42,31 +42,39 @@ struct Setting {
 };
 
 std::vector<Setting> settings() {
-    return {{"chkLetztenStahlAktivieren", [] { return ProgrammSettings().StahlAktivieren() != 0; },
-             [](bool on) {
-                 ProgrammSettings().StahlAktivieren(on ? 1 : 0);
-             }},
-            {"chkMaskenAnpassen", [] { return ProgrammSettings().AdjustFormSize(); },
-             [](bool on) {
-                 ProgrammSettings().AdjustFormSize(on);
-             }},
-            {"chkProgrammende", [] { return ProgrammSettings().EndeBestaetigen() != 0; },
-             [](bool on) {
-                 ProgrammSettings().EndeBestaetigen(on ? 1 : 0);
-             }},
-            {"chkDirektsuche", [] { return ProgrammSettings().DirektSuche() != 0; },
-             [](bool on) {
-                 ProgrammSettings().DirektSuche(on ? 1 : 0);
-             }},
-            {"chkSuppressNationalEnDesignations",
-             [] { return ProgrammSettings().SuppressNationalEnDesignations(); },
-             [](bool on) {
-                 ProgrammSettings().SuppressNationalEnDesignations(on);
-             }},
-            {"chkElementDirekt", [] { return ProgrammSettings().DirectElementInput(); },
-             [](bool on) {
-                 ProgrammSettings().DirectElementInput(on);
-             }}};
+    return {
+        {"chkLetztenStahlAktivieren",
+         [] { return ProgrammSettings(ProgrammSettings::LastStartedProgram()).StahlAktivieren() != 0; },
+         [](bool on) {
+             ProgrammSettings(ProgrammSettings::LastStartedProgram()).StahlAktivieren(on ? 1 : 0);
+         }},
+        {"chkMaskenAnpassen",
+         [] { return ProgrammSettings(ProgrammSettings::LastStartedProgram()).AdjustFormSize(); },
+         [](bool on) {
+             ProgrammSettings(ProgrammSettings::LastStartedProgram()).AdjustFormSize(on);
+         }},
+        {"chkProgrammende",
+         [] { return ProgrammSettings(ProgrammSettings::LastStartedProgram()).EndeBestaetigen() != 0; },
+         [](bool on) {
+             ProgrammSettings(ProgrammSettings::LastStartedProgram()).EndeBestaetigen(on ? 1 : 0);
+         }},
+        {"chkDirektsuche",
+         [] { return ProgrammSettings(ProgrammSettings::LastStartedProgram()).DirektSuche() != 0; },
+         [](bool on) {
+             ProgrammSettings(ProgrammSettings::LastStartedProgram()).DirektSuche(on ? 1 : 0);
+         }},
+        {"chkSuppressNationalEnDesignations",
+         [] {
+             return ProgrammSettings(ProgrammSettings::LastStartedProgram()).SuppressNationalEnDesignations();
+         },
+         [](bool on) {
+             ProgrammSettings(ProgrammSettings::LastStartedProgram()).SuppressNationalEnDesignations(on);
+         }},
+        {"chkElementDirekt",
+         [] { return ProgrammSettings(ProgrammSettings::LastStartedProgram()).DirectElementInput(); },
+         [](bool on) {
+             ProgrammSettings(ProgrammSettings::LastStartedProgram()).DirectElementInput(on);
+         }}};
 }
 
 class OptionsDialogTest : public QObject {
@@ -80,7 +88,8 @@ private slots:
                 s.write(start);
             }
             apptest::FakeMessageBoxes messages;
-            dlgOptionen dialog(nullptr, nullptr, &messages, nullptr);
+            dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                               &messages, nullptr);
             for (const auto& s : settings()) {
                 QVERIFY2(box(dialog, s.box).isChecked() == start, s.box);
                 box(dialog, s.box).setChecked(!start);
@@ -91,7 +100,8 @@ private slots:
                 QVERIFY2(s.read() == !start, s.box);
             }
             // Opened again, the dialog shows what was stored.
-            dlgOptionen again(nullptr, nullptr, &messages, nullptr);
+            dlgOptionen again(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                              &messages, nullptr);
             for (const auto& s : settings()) {
                 QVERIFY2(box(again, s.box).isChecked() == !start, s.box);
             }
@@ -102,14 +112,19 @@ private slots:
     void theTrimmedDatabaseFolderIsStored() {
         objectstest::TestProgram program;
         const auto folder = QString::fromStdString(program.databaseFolder().string());
-        ProgrammSettings().Datenbankpfad("/old/place/");
-        ProgrammSettings().FilterDbPath("/old/place/");
-        dlgOptionen dialog(nullptr, nullptr, nullptr, nullptr);
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad("/old/place/");
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).FilterDbPath("/old/place/");
+        dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                           nullptr, nullptr);
         path(dialog).setText(QStringLiteral("  ") + folder + QStringLiteral(" \t"));
         dialog.cmdOk_Click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(QString::fromStdString(ProgrammSettings().Datenbankpfad()), folder + QLatin1Char('/'));
-        QCOMPARE(QString::fromStdString(ProgrammSettings().FilterDbPath()), folder + QLatin1Char('/'));
+        QCOMPARE(
+            QString::fromStdString(ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad()),
+            folder + QLatin1Char('/'));
+        QCOMPARE(
+            QString::fromStdString(ProgrammSettings(ProgrammSettings::LastStartedProgram()).FilterDbPath()),
+            folder + QLatin1Char('/'));
         QVERIFY(dialog.DatabasePathChanged());
     }
 
@@ -130,9 +145,10 @@ private slots:
             std::filesystem::copy_file(program.databaseFolder() / file.toStdString(),
                                        folder / file.toStdString());
         }
-        const auto before = ProgrammSettings().Datenbankpfad();
+        const auto before = ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad();
         apptest::FakeMessageBoxes messages;
-        dlgOptionen dialog(nullptr, nullptr, &messages, nullptr);
+        dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                           &messages, nullptr);
         path(dialog).setText(QString::fromStdString(folder.string()));
         dialog.cmdOk_Click();
         QCOMPARE(messages.shown.size(), std::size_t{1});
@@ -143,17 +159,18 @@ private slots:
             QVERIFY2(!messages.shown.front().text.contains(file), qPrintable(messages.shown.front().text));
         }
         QVERIFY(dialog.result() != QDialog::Accepted);
-        QCOMPARE(ProgrammSettings().Datenbankpfad(), before);
+        QCOMPARE(ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad(), before);
     }
 
     void anEmptyFolderFieldKeepsTheStoredOne() {
         objectstest::TestProgram program;
-        const auto before = ProgrammSettings().Datenbankpfad();
-        dlgOptionen dialog(nullptr, nullptr, nullptr, nullptr);
+        const auto before = ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad();
+        dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                           nullptr, nullptr);
         path(dialog).setText(QStringLiteral("   "));
         dialog.cmdOk_Click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(ProgrammSettings().Datenbankpfad(), before);
+        QCOMPARE(ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad(), before);
         QVERIFY(!dialog.DatabasePathChanged());
     }
 
@@ -161,7 +178,8 @@ private slots:
         objectstest::TestProgram program;
         apptest::FakeFileDialogs files;
         files.answer = QStringLiteral(" /chosen/folder ");
-        dlgOptionen dialog(nullptr, nullptr, nullptr, &files);
+        dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                           nullptr, &files);
         dialog.cmdDBSuchen_Click();
         QCOMPARE(path(dialog).text(), QStringLiteral("/chosen/folder"));
         files.answer.clear();
@@ -171,16 +189,18 @@ private slots:
 
     void onlyAChangedElementEntryIsAnnounced() {
         objectstest::TestProgram program;
-        ProgrammSettings().DirectElementInput(false);
-        ProgrammSettings().SuppressNationalEnDesignations(false);
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).DirectElementInput(false);
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).SuppressNationalEnDesignations(false);
         {
-            dlgOptionen dialog(nullptr, nullptr, nullptr, nullptr);
+            dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                               nullptr, nullptr);
             QSignalSpy changed(&dialog, &dlgOptionen::ElementInputVariantChanged);
             dialog.cmdOk_Click();
             QCOMPARE(changed.count(), 0);
             QVERIFY(!dialog.HasEnSuppressChanged());
         }
-        dlgOptionen dialog(nullptr, nullptr, nullptr, nullptr);
+        dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                           nullptr, nullptr);
         QSignalSpy changed(&dialog, &dlgOptionen::ElementInputVariantChanged);
         box(dialog, "chkElementDirekt").setChecked(true);
         box(dialog, "chkSuppressNationalEnDesignations").setChecked(true);
@@ -191,16 +211,17 @@ private slots:
 
     void cancelWritesNothing() {
         objectstest::TestProgram program;
-        ProgrammSettings().AdjustFormSize(false);
-        const auto before = ProgrammSettings().Datenbankpfad();
-        dlgOptionen dialog(nullptr, nullptr, nullptr, nullptr);
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).AdjustFormSize(false);
+        const auto before = ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad();
+        dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, nullptr,
+                           nullptr, nullptr);
         box(dialog, "chkMaskenAnpassen").setChecked(true);
         path(dialog).setText(QString::fromStdString(program.databaseFolder().string()) +
                              QStringLiteral("/x"));
         dialog.findChild<QPushButton*>(QStringLiteral("cmdAbbrechen"))->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(!ProgrammSettings().AdjustFormSize());
-        QCOMPARE(ProgrammSettings().Datenbankpfad(), before);
+        QVERIFY(!ProgrammSettings(ProgrammSettings::LastStartedProgram()).AdjustFormSize());
+        QCOMPARE(ProgrammSettings(ProgrammSettings::LastStartedProgram()).Datenbankpfad(), before);
     }
 
     void captionsComeFromTheTextDatabase() {
@@ -208,8 +229,9 @@ private slots:
         const auto app = objectstest::connectedApplication();
         shell::contract::DialogLanguage language;
         language.setLanguageClass(app->LanguageObject());
-        app->LanguageObject()->setLanguage(2);
-        dlgOptionen dialog(nullptr, &language, nullptr, nullptr);
+        app->Language().change(2);
+        dlgOptionen dialog(ProgrammSettings(ProgrammSettings::LastStartedProgram()), nullptr, &language,
+                           nullptr, nullptr);
         QCOMPARE(box(dialog, "chkElementDirekt").text(), QStringLiteral("Direct entry"));
         QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("cmdDBSuchen"))->text(),
                  QStringLiteral("Browse"));

@@ -330,11 +330,12 @@ private slots:
             QSKIP("the folder cannot be made read-only here");
         }
         const platform::ScopedUserNotifier quiet(std::make_shared<RecordingNotifier>());
-        orvik::common::ProgrammSettings().CurrentLanguage(orvik::common::Language::German);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .CurrentLanguage(orvik::common::Language::German);
         shell::contract::DialogLanguage language;
         language.setLanguageClass(f.steel.application()->LanguageObject());
         language.setLanguage(1);
-        f.steel.application()->LanguageObject()->setLanguage(1);
+        f.steel.application()->Language().change(1);
         auto context = f.context();
         context.language = &language;
         frmPrintSettings dialog(context, f.steel.programFolder());

@@ -57,7 +57,7 @@ private slots:
         apptest::FakeMessageBoxes messages;
         shell::contract::DialogContext context;
         context.services.messageBoxes = &messages;
-        ProgramDialogs dialogs({5, 1, 0});
+        ProgramDialogs dialogs({5, 1, 0}, orvik::common::ProgrammSettings::LastStartedProgram());
         whenShown(QStringLiteral("dlgOptionen"), [box](QWidget& dialog) {
             auto* check = dialog.findChild<QCheckBox*>(box);
             check->setChecked(!check->isChecked());
@@ -71,10 +71,11 @@ private slots:
 
     void aNewDatabaseFolderIsReported() {
         objectstest::TestProgram program;
-        orvik::common::ProgrammSettings().Datenbankpfad("/old/");
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .Datenbankpfad("/old/");
         const auto folder = QString::fromStdString(program.databaseFolder().string());
         shell::contract::DialogContext context;
-        ProgramDialogs dialogs({5, 1, 0});
+        ProgramDialogs dialogs({5, 1, 0}, orvik::common::ProgrammSettings::LastStartedProgram());
         whenShown(QStringLiteral("dlgOptionen"), [folder](QWidget& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("txtPfade"))->setText(folder);
             click(dialog, "cmdOk");
@@ -88,7 +89,7 @@ private slots:
         const auto file = dir.filePath(QStringLiteral("firmen.csv"));
         shell::contract::DialogContext context;
         context.material = steel.material();
-        ProgramDialogs dialogs({5, 1, 0});
+        ProgramDialogs dialogs({5, 1, 0}, orvik::common::ProgrammSettings::LastStartedProgram());
         whenShown(QStringLiteral("dlgSteuerdatei"), [](QWidget& dialog) { click(dialog, "cmdOk"); });
         dialogs.showSupplierExport(context, file);
         QVERIFY(QFile::exists(file));
@@ -99,7 +100,7 @@ private slots:
         shell::contract::DialogContext context;
         context.material = steel.material();
         context.application = steel.application();
-        ProgramDialogs dialogs({5, 1, 0});
+        ProgramDialogs dialogs({5, 1, 0}, orvik::common::ProgrammSettings::LastStartedProgram());
         bool shown = false;
         whenShown(QStringLiteral("frmPrintSettings"), [&shown](QWidget& dialog) {
             shown = true;

@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, standard);
         apptest::SampleSteel steel;
         // As the program switches: the windows and the object model read the running language.
-        steel.application()->LanguageObject()->setLanguage(static_cast<orvik::common::Language>(language));
+        steel.application()->Language().change(static_cast<std::int32_t>(language));
         // The steel as the main window makes it current in that language.
         const auto material = steel.application()->Material("1", "2", platform::Variant(2));
         frmPropertyPrintRange::Items items;

@@ -108,7 +108,7 @@ private slots:
         apptest::SampleSteel steel;
         shell::contract::DialogLanguage relay;
         relay.setLanguageClass(steel.application()->LanguageObject());
-        steel.application()->LanguageObject()->setLanguage(language);
+        steel.application()->Language().change(static_cast<std::int32_t>(language));
         relay.setLanguage(language);
         QTemporaryDir dir;
         dlgSteuerdatei dialog(nullptr, &relay, nullptr, steel.material(),

@@ -29,20 +29,21 @@ SampleProgram::SampleProgram() : m_dataHome("XDG_DATA_HOME", (m_temp.path() / "d
     fs::copy_file(GK_SAMPLE_GRAUKANT_MDB, databases / "Graukant.MDB");
     fs::copy_file(GK_SAMPLE_FILTER_MDB, databases / "Filter.mdb");
 
-    orvik::common::ProgrammSettings settings;
+    const orvik::common::SettingsLocation location(program);
+    orvik::common::ProgrammSettings settings(location);
     settings.ApplicationPath(program.string());
     settings.Datenbankpfad(databases.string());
     settings.FilterDbPath(databases.string());
     settings.InstallTyp(orvik::common::InstallType::ClientMin);
     settings.CurrentLanguage(orvik::common::Language::German);
 
-    m_app = orvik::objects::Application::create();
+    m_app = orvik::objects::Application::create(location);
     m_app->OpenConnection();
     if (!m_app->LoggedIn()) {
         throw std::runtime_error("the sample databases did not open");
     }
     m_language.setLanguageClass(m_app->LanguageObject());
-    m_language.setLanguage(orvik::common::cls_Language::German);
+    m_language.follow(m_app->Language());
     m_services.messageBoxes = &messages;
     m_services.errorWindow = &errors;
 }
@@ -53,9 +54,7 @@ SampleProgram::~SampleProgram() {
 
 void SampleProgram::switchLanguage(orvik::common::Language language, const std::function<void()>& between) {
     m_language.ExecBeforeLanguageChange();
-    m_app->LanguageObject()->setLanguage(language);
-    orvik::common::ProgrammSettings().CurrentLanguage(language);
-    m_language.setLanguage(static_cast<std::int32_t>(language));
+    m_app->Language().change(static_cast<std::int32_t>(language));
     if (between) {
         between();
     }

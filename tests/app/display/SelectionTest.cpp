@@ -246,14 +246,16 @@ private slots:
     void theOptionLeavesOutTheNationalFormsOfEnDesignations() {
         const QString number = QStringLiteral("1.4301");
         QCOMPARE(shown().count(number), 2);
-        orvik::common::ProgrammSettings().SuppressNationalEnDesignations(true);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .SuppressNationalEnDesignations(true);
         m_page->ReloadMaterialList();
         const int kept = static_cast<int>(shown().count(number));
         // With a country chosen the list is that country's, national forms included.
         chooseEntry(uctlSelection::Country, QStringLiteral("Großbritannien"));
         m_page->ReloadMaterialList();
         const int british = static_cast<int>(shown().count(number));
-        orvik::common::ProgrammSettings().SuppressNationalEnDesignations(false);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .SuppressNationalEnDesignations(false);
         QCOMPARE(kept, 1);
         QCOMPARE(british, 1);
     }

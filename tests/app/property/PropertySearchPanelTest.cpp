@@ -38,11 +38,10 @@ struct Criterion {
     QString max;
 };
 
-/// As the main window switches: the setting, the text service, then the views.
+/// As the main window switches: the running language (which saves it), then the views.
 void switchLanguage(Program& program, orvik::common::Language language) {
     program.language().ExecBeforeLanguageChange();
-    orvik::common::ProgrammSettings().CurrentLanguage(language);
-    program.application()->LanguageObject()->setLanguage(language);
+    program.application()->Language().change(static_cast<std::int32_t>(language));
     program.language().ExecAfterLanguageChange();
 }
 

@@ -30,16 +30,18 @@ Program::Program(const std::string& materialsScript) {
         QFile::copy(QStringLiteral(GK_GRAUKANT_MDB), copy);
         test_support::runScript(copy.toStdString(), materialsScript);
     }
-    orvik::common::ProgrammSettings settings;
+    const orvik::common::SettingsLocation location(root.filePath(QStringLiteral("program")).toStdString());
+    orvik::common::ProgrammSettings settings(location);
     settings.ApplicationPath(root.filePath(QStringLiteral("program")).toStdString());
     settings.Datenbankpfad(materialsFolder.toStdString());
     settings.FilterDbPath(QFileInfo(QStringLiteral(GK_FILTER_MDB)).absolutePath().toStdString());
     settings.InstallTyp(orvik::common::InstallType::ClientMin);
     settings.CurrentLanguage(orvik::common::Language::German);
 
-    m_app = orvik::objects::Application::create();
+    m_app = orvik::objects::Application::create(location);
     m_app->OpenConnection();
     m_language.setLanguageClass(m_app->LanguageObject());
+    m_language.follow(m_app->Language());
 }
 
 Program::~Program() {

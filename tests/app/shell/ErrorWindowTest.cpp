@@ -80,9 +80,9 @@ private slots:
 
     void saveDialogStartsInTheFolderTheProgramWritesInto() {
         const shelltest::ProgramFolder folder;
-        orvik::common::ProgrammSettings().ApplicationPath(folder.program().string());
         shelltest::FakeFileDialogs files;
         shell::frmError window(0, &files, nullptr, {});
+        window.setProgramFolder(folder.program());
         window.saveReport();
         QCOMPARE(files.asked.size(), std::size_t{1});
         QCOMPARE(QDir(files.asked.front().folder).canonicalPath(),

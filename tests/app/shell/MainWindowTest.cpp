@@ -100,11 +100,11 @@ shell::contract::PanelFactory countingPanels(PanelLog& log) {
     return factory;
 }
 
-/// The first steel of the sample data whose designation is the material number 1.4301.
-ActivatedMaterial steel14301(orvik::objects::Application& application) {
+/// The first steel of the sample data whose designation begins with that material number.
+ActivatedMaterial steelNumbered(orvik::objects::Application& application, const std::string& number) {
     const auto list = application.List();
     const auto rows =
-        list->Materials(-1, -1, -1, -1, -1, true, false, false, "SuchBezeichnung Like '1.4301*'");
+        list->Materials(-1, -1, -1, -1, -1, true, false, false, "SuchBezeichnung Like '" + number + "*'");
     ActivatedMaterial record;
     if (!rows || rows->eof()) {
         return record;
@@ -119,10 +119,26 @@ ActivatedMaterial steel14301(orvik::objects::Application& application) {
     return record;
 }
 
+ActivatedMaterial steel14301(orvik::objects::Application& application) {
+    return steelNumbered(application, "1.4301");
+}
+
+/// The program folder and the per-user store both read-only while it lives.
+struct NothingKeepsSettings {
+    explicit NothingKeepsSettings(const std::filesystem::path& program)
+        : store(platform::userSettingsFile("Graukant2007").value()), readOnlyProgram(program),
+          readOnlyStore(store.parent_path()) {}
+    [[nodiscard]] bool effective() const { return readOnlyProgram.effective() && readOnlyStore.effective(); }
+
+    std::filesystem::path store;
+    test_support::ScopedReadOnlyFolder readOnlyProgram;
+    test_support::ScopedReadOnlyFolder readOnlyStore;
+};
+
 /// A main window loaded on the sample data in a program folder of its own.
 struct Loaded {
     explicit Loaded(const QString& extraIni = {}) : folder(ProgramFolder::Ini::WithDatabase, extraIni) {
-        ProgrammSettings().ApplicationPath(folder.program().string());
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).ApplicationPath(folder.program().string());
         window = std::make_unique<shell::frmMain>(fakes.services(), countingPanels(log),
                                                   shell::ProgramFiles(folder.program()));
         window->Load();
@@ -287,7 +303,8 @@ private slots:
         QVERIFY(main.window->materialSelected());
         QVERIFY(main.window->currentMaterial() != nullptr);
         QCOMPARE(main.window->currentSteel().text(), steel.Designation + u' ');
-        QCOMPARE(QString::fromStdString(ProgrammSettings().ID_Stahl()), steel.SteelId);
+        QCOMPARE(QString::fromStdString(ProgrammSettings(ProgrammSettings::LastStartedProgram()).ID_Stahl()),
+                 steel.SteelId);
 
         struct Case {
             const char* key;
@@ -360,7 +377,7 @@ private slots:
         QVERIFY(!main.window->materialSelected());
         QVERIFY(main.window->currentMaterial() == nullptr);
         QCOMPARE(main.window->currentPage(), 1);
-        QVERIFY(ProgrammSettings().ID_Stahl().empty());
+        QVERIFY(ProgrammSettings(ProgrammSettings::LastStartedProgram()).ID_Stahl().empty());
         main.window->ToolbarClick(u"PRINT"_qs);
         QCOMPARE(main.fakes.dialogs.prints, 0);
     }
@@ -390,7 +407,7 @@ private slots:
         QFETCH(int, activate);
         Loaded main;
         QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
-        ProgrammSettings().StahlAktivieren(static_cast<std::int16_t>(activate));
+        main.window->Application()->Settings().StahlAktivieren(static_cast<std::int16_t>(activate));
         auto& bar = main.window->listBar();
         const ActivatedMaterial steel = steel14301(*main.window->Application());
         main.window->ActivateMaterial(steel);
@@ -445,9 +462,9 @@ private slots:
         QCOMPARE(marks(bar), (QStringList{u"AUSWAHL"_qs, {}, u"FAV_AUSWAHL"_qs}));
     }
 
-    void favouritesTheStoreCannotTakeAreToldOnceNamingItsFile() {
+    void favouritesTheStoreCannotTakeAreToldOnceNamingItsFileInTheProgramsLanguage() {
         ProgramFolder folder;
-        ProgrammSettings().ApplicationPath(folder.program().string());
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).ApplicationPath(folder.program().string());
         const auto store = platform::userSettingsFile("Graukant2007");
         QVERIFY(store.has_value());
         const test_support::ScopedReadOnlyFolder readOnly(store->parent_path());
@@ -462,19 +479,25 @@ private slots:
             shell::frmMain window(fakes.services(), countingPanels(log),
                                   shell::ProgramFiles(folder.program()));
             window.Load();
+            window.ChangeLanguage(1);
             window.listBar().clickItem(u"AUSWAHL"_qs);
             window.menuItem(u"mnuFavoriten"_qs, 1)->trigger();
             window.close();
         }
-        QCOMPARE(fakes.messageBoxes.texts(), QStringList{u"Fehler beim Schreiben der Datei: "_qs +
-                                                         QString::fromStdString(store->string())});
+        QCOMPARE(
+            fakes.messageBoxes.texts(),
+            QStringList{
+                u"Le paramètre n'a pas pu être enregistré dans '"_qs +
+                QString::fromStdString(store->string()) +
+                u"' : le fichier ne peut pas être écrit. Il ne vaut que jusqu'à la fin du programme."_qs});
+        QCOMPARE(fakes.messageBoxes.shown.front().icon, shell::MessageBoxes::Icon::Exclamation);
     }
 
     void favouritesComeFromAndGoToThePerUserStore() {
         ProgramFolder folder;
         platform::SaveSetting("Graukant2007", "Favorites", "Fav03", "0");
         platform::SaveSetting("Graukant2007", "Favorites", "Fav05", "kaputt");
-        ProgrammSettings().ApplicationPath(folder.program().string());
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).ApplicationPath(folder.program().string());
         shelltest::Services fakes;
         PanelLog log;
         {
@@ -559,7 +582,8 @@ private slots:
         QCOMPARE(window.pageTitle().text(), u' ' + window.listBar().itemText(u"AUSWAHL"_qs));
         QVERIFY(window.menuItem(u"mnuSprache"_qs, language)->isChecked());
         QVERIFY(!window.menuItem(u"mnuSprache"_qs, 0)->isChecked());
-        QCOMPARE(static_cast<int>(ProgrammSettings().CurrentLanguage()), language);
+        QCOMPARE(static_cast<int>(ProgrammSettings(ProgrammSettings::LastStartedProgram()).CurrentLanguage()),
+                 language);
         QCOMPARE(window.dialogLanguage().Language(), language);
         for (const QString& panel :
              {u"uctlSelection"_qs, u"uctlCompositionSearch"_qs, u"uctlAdvancedCompositionSearch"_qs,
@@ -579,18 +603,16 @@ private slots:
     // object model and Qt still follow the language the windows switch to.
     void aSwitchNoSettingsFileKeepsReachesTheObjectModelAndQt() {
         Loaded main;
-        const auto store = platform::userSettingsFile("Graukant2007");
-        QVERIFY(store.has_value());
-        const test_support::ScopedReadOnlyFolder readOnlyProgram(main.folder.program());
-        const test_support::ScopedReadOnlyFolder readOnlyStore(store->parent_path());
-        if (!readOnlyProgram.effective() || !readOnlyStore.effective()) {
+        const NothingKeepsSettings readOnly(main.folder.program());
+        if (!readOnly.effective()) {
             QSKIP("the folders cannot be made read-only here");
         }
         const platform::ScopedUserNotifier notifier(
             std::make_shared<shell::MessageBoxNotifier>(&main.fakes.messageBoxes));
         auto& window = *main.window;
         window.ChangeLanguage(1);
-        QCOMPARE(static_cast<int>(ProgrammSettings().CurrentLanguage()), 0);
+        QCOMPARE(static_cast<int>(ProgrammSettings(ProgrammSettings::LastStartedProgram()).CurrentLanguage()),
+                 0);
         QCOMPARE(window.menuItem(u"mnuZeile"_qs, 0)->text(), u"&Fichier"_qs);
         const auto steel = steel14301(*window.Application());
         const auto material =
@@ -604,6 +626,27 @@ private slots:
         window.ChangeLanguage(0);
         QVERIFY(countryNames(*window.Application()).contains(u"Deutschland (D)"_qs));
         QCOMPARE(QLocale().language(), QLocale::German);
+    }
+
+    // The settings keep the steel for the next start; a switch reopens the steel open now, even where
+    // neither the program folder nor the per-user store took the later one.
+    void aSwitchKeepsTheOpenSteelWhateverTheSettingsKept() {
+        Loaded main;
+        auto& window = *main.window;
+        window.ActivateMaterial(steel14301(*window.Application()));
+        const NothingKeepsSettings readOnly(main.folder.program());
+        if (!readOnly.effective()) {
+            QSKIP("the folders cannot be made read-only here");
+        }
+        const platform::ScopedUserNotifier notifier(
+            std::make_shared<shell::MessageBoxNotifier>(&main.fakes.messageBoxes));
+        const ActivatedMaterial later = steelNumbered(*window.Application(), "1.0038");
+        QVERIFY2(later.isSteel(), "1.0038 is in the sample data");
+        window.ActivateMaterial(later);
+        QCOMPARE(window.currentSteel().text(), later.Designation + u' ');
+        window.ChangeLanguage(1);
+        QCOMPARE(window.currentSteel().text(), later.Designation + u' ');
+        QCOMPARE(QString::fromStdString(window.currentMaterial()->Steel_ID()), later.SteelId);
     }
 
     void qtsDefaultLocaleFollowsTheLanguage() {
@@ -772,7 +815,7 @@ private slots:
         Loaded main;
         QTemporaryDir empty;
         main.fakes.dialogs.onOptions = [&empty] {
-            ProgrammSettings settings;
+            ProgrammSettings settings(ProgrammSettings::LastStartedProgram());
             settings.Datenbankpfad((empty.path() + u'/').toStdString());
             settings.FilterDbPath((empty.path() + u'/').toStdString());
             shell::contract::ShellDialogs::OptionsOutcome outcome;
@@ -794,7 +837,7 @@ private slots:
         QVERIFY(main.window->menuItem(u"mnuDatei"_qs, 8)->isEnabled());
         QVERIFY(!main.window->listBar().isEnabled());
         main.fakes.dialogs.onOptions = [&main] {
-            ProgrammSettings settings;
+            ProgrammSettings settings(ProgrammSettings::LastStartedProgram());
             settings.Datenbankpfad((main.folder.databases() + u'/').toStdString());
             settings.FilterDbPath((main.folder.databases() + u'/').toStdString());
             shell::contract::ShellDialogs::OptionsOutcome outcome;

@@ -47,7 +47,7 @@ namespace {
 /// The main window with the program's own panels, loaded on the sample data and shown.
 struct Program {
     Program() {
-        ProgrammSettings().ApplicationPath(folder.program().string());
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).ApplicationPath(folder.program().string());
         window = std::make_unique<shell::frmMain>(fakes.services(), shell::programPanels(&fakes.errorWindow),
                                                   shell::ProgramFiles(folder.program()));
         window->Load();
@@ -272,7 +272,8 @@ private slots:
         QCOMPARE(shownMarks(), marks);
         // The stored setting lost the switch (an INI file that could not be written): the language
         // shown decides, so German can be chosen again.
-        orvik::common::ProgrammSettings().CurrentLanguage(orvik::common::Language::German);
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .CurrentLanguage(orvik::common::Language::German);
         window.menuItem(u"mnuSprache"_qs, 0)->trigger();
         QCOMPARE(shownMarks(), u"100"_qs);
         QCOMPARE(window.menuItem(u"mnuZeile"_qs, 0)->text(), u"&Datei"_qs);
@@ -391,7 +392,7 @@ private slots:
                                 QDir(other.path()).filePath(QLatin1String(file))));
         }
         program.fakes.dialogs.onOptions = [&other] {
-            ProgrammSettings settings;
+            ProgrammSettings settings(ProgrammSettings::LastStartedProgram());
             settings.Datenbankpfad((other.path() + u'/').toStdString());
             settings.FilterDbPath((other.path() + u'/').toStdString());
             shell::contract::ShellDialogs::OptionsOutcome outcome;
@@ -406,7 +407,7 @@ private slots:
         QVERIFY(!window.materialSelected());
         QVERIFY(window.currentMaterial() == nullptr);
         QCOMPARE(window.currentSteel().text(), QString());
-        QVERIFY(ProgrammSettings().ID_Stahl().empty());
+        QVERIFY(ProgrammSettings(ProgrammSettings::LastStartedProgram()).ID_Stahl().empty());
         QCOMPARE(program.fakes.errorWindow.texts(), QStringList());
     }
 

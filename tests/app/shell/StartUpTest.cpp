@@ -9,6 +9,7 @@
 #include "common/cls_Language.h"
 #include "frmSplash.h"
 #include "objects/Application.h"
+#include "platform/Profile.h"
 #include "platform/UserNotifier.h"
 #include "shell/contract/DialogLanguage.h"
 #include "test_support/Files.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -121,7 +123,7 @@ private slots:
             return static_cast<shell::frmSplash*>(nullptr);
         };
         const ProgramFolder folder;
-        ProgrammSettings().ApplicationPath(folder.program().string());
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).ApplicationPath(folder.program().string());
         shelltest::Services fakes;
         QElapsedTimer started;
         started.start();
@@ -174,7 +176,7 @@ private slots:
 
     void startRemovesLeftOverPrintDatabaseAndCountsTheStart() {
         const ProgramFolder folder(ProgramFolder::Ini::WithDatabase, {}, 9);
-        ProgrammSettings().ApplicationPath(folder.program().string());
+        ProgrammSettings(ProgrammSettings::LastStartedProgram()).ApplicationPath(folder.program().string());
         const shell::ProgramFiles files(folder.program());
         { std::ofstream(files.PrintDatabasePath()) << "left over"; }
         QVERIFY(std::filesystem::exists(files.PrintDatabasePath()));
@@ -182,7 +184,7 @@ private slots:
         const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
         QVERIFY(!std::filesystem::exists(files.PrintDatabasePath()));
         QCOMPARE(fakes.dialogs.notices, 1);
-        QCOMPARE(ProgrammSettings().AppCounter(), 10);
+        QCOMPARE(ProgrammSettings(ProgrammSettings::LastStartedProgram()).AppCounter(), 10);
         QVERIFY(window->Application()->LoggedIn());
         QVERIFY(fakes.messageBoxes.shown.empty());
         QVERIFY(fakes.errorWindow.shown.empty());
@@ -201,9 +203,8 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    void anUnwritableProgramFolderIsToldOnceAStartAndTheCounterStillCounts() {
+    void aReadOnlyInstallationStartsAndSwitchesWithoutABoxAndTheCounterStillCounts() {
         const ProgramFolder folder(ProgramFolder::Ini::WithDatabase, {}, 9);
-        const QString ini = QString::fromStdString((folder.program() / "velmo2007.ini").string());
         const test_support::ScopedReadOnlyFolder readOnly(folder.program());
         if (!readOnly.effective()) {
             QSKIP("the folder cannot be made read-only here");
@@ -216,9 +217,45 @@ private slots:
             const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
             QVERIFY(window->Application()->LoggedIn());
             QCOMPARE(fakes.dialogs.notices, notices);
-            QCOMPARE(fakes.messageBoxes.texts(), QStringList{u"Fehler beim Schreiben der Datei: "_qs + ini});
+            window->ChangeLanguage(notices == 1 ? 1 : 0);
+            QCOMPARE(fakes.messageBoxes.texts(), QStringList{});
         }
-        QCOMPARE(ProgrammSettings().AppCounter(), 11);
+        QCOMPARE(ProgrammSettings(orvik::common::SettingsLocation(folder.program())).AppCounter(), 11);
+    }
+
+    void aSettingNoPlaceTookIsToldOnceInTheChosenLanguageNamingBothPlaces() {
+        const ProgramFolder folder(ProgramFolder::Ini::WithDatabase, {}, 9);
+        const auto ini = QString::fromStdString((folder.program() / "velmo2007.ini").string());
+        const auto notAFolder = folder.program().parent_path() / "config-is-a-file";
+        std::ofstream(notAFolder) << "not a folder";
+        const test_support::ScopedEnv brokenStore("XDG_CONFIG_HOME", notAFolder.string());
+        const auto store = QString::fromStdString((notAFolder / "graukant2007" / "settings.ini").string());
+        const test_support::ScopedReadOnlyFolder readOnly(folder.program());
+        if (!readOnly.effective()) {
+            QSKIP("the folder cannot be made read-only here");
+        }
+        shelltest::Services fakes;
+        const platform::ScopedUserNotifier notifier(
+            std::make_shared<shell::MessageBoxNotifier>(&fakes.messageBoxes));
+        const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
+        QVERIFY(window->Application()->LoggedIn());
+        // The start count and the steel of the last run: one message, in the language of the start.
+        QCOMPARE(fakes.messageBoxes.shown.size(), std::size_t{1});
+        window->ChangeLanguage(1);
+        window->ChangeLanguage(2);
+        window->ChangeLanguage(1);
+        const QStringList told = fakes.messageBoxes.texts();
+        QCOMPARE(told.size(), 3);
+        const QString starts[] = {u"Die Einstellung konnte weder in '"_qs,
+                                  u"Le paramètre n'a pu être enregistré ni dans '"_qs,
+                                  u"The setting could be saved neither in '"_qs};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(told[i].startsWith(starts[i]), qPrintable(told[i]));
+            QVERIFY2(told[i].contains(ini) && told[i].contains(store), qPrintable(told[i]));
+        }
+        for (const auto& box : fakes.messageBoxes.shown) {
+            QCOMPARE(box.icon, FakeMessageBoxes::Icon::Exclamation);
+        }
     }
 
     void aLanguageTheProgramFolderCannotKeepShowsAtTheNextStart() {
@@ -278,7 +315,7 @@ private slots:
         const ProgramFolder folder(ProgramFolder::Ini::WithoutDatabase);
         shelltest::Services fakes;
         fakes.dialogs.onOptions = [&folder] {
-            ProgrammSettings settings;
+            ProgrammSettings settings(ProgrammSettings::LastStartedProgram());
             settings.Datenbankpfad((folder.databases() + u'/').toStdString());
             settings.FilterDbPath((folder.databases() + u'/').toStdString());
             shell::contract::ShellDialogs::OptionsOutcome outcome;
@@ -289,7 +326,8 @@ private slots:
         QCOMPARE(fakes.messageBoxes.shown.size(), std::size_t{1});
         const QString told = fakes.messageBoxes.shown.front().text;
         QVERIFY2(told.contains(u"Graukant.MDB"_qs) && told.contains(u"Filter.mdb"_qs), qPrintable(told));
-        QVERIFY2(told.contains(QString::fromStdString(ProgrammSettings::LocalIniFile().string())),
+        QVERIFY2(told.contains(QString::fromStdString(
+                     ProgrammSettings(ProgrammSettings::LastStartedProgram()).LocalIniFile().string())),
                  qPrintable(told));
         QCOMPARE(fakes.dialogs.options, 1);
         QVERIFY(window->Application()->LoggedIn());
@@ -329,6 +367,43 @@ private slots:
         QVERIFY(process.waitForFinished(120000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
+    }
+
+    // An archive unpacked with Latin-1 names: the folder's "Ü" is the single byte 0xDC. The program
+    // finds its INI file there (started through a link, as a menu entry may), counts the start in
+    // it and writes nothing into the working folder.
+    void aProgramFolderWhoseNameIsNotUtf8IsUsedByteForByte() {
+        const ProgramFolder folder(ProgramFolder::Ini::WithDatabase, {}, 1000);
+        const auto latin1 = folder.program().parent_path() / std::string("Pr\xDC"
+                                                                         "fung");
+        std::filesystem::rename(folder.program(), latin1);
+        std::filesystem::copy_file(GK_BIN_DIR "/Graukant_2007", latin1 / "Graukant_2007");
+        QTemporaryDir work;
+        const auto link = std::filesystem::path(work.path().toStdString()) / "graukant";
+        std::filesystem::create_symlink(latin1 / "Graukant_2007", link);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"GK_QUIT_WHEN_IDLE"_qs, u"1"_qs);
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(work.path());
+        process.start(QString::fromStdString(link.string()), {});
+        QVERIFY(process.waitForStarted());
+        QByteArray out;
+        while (!out.contains('\n') && process.waitForReadyRead(30000)) {
+            out += process.readAllStandardOutput();
+        }
+        process.closeWriteChannel();
+        const bool ended = process.waitForFinished(30000);
+        if (!ended) {
+            process.kill(); // a message box waits for an answer no one gives
+            process.waitForFinished();
+        }
+        QCOMPARE(QString::fromUtf8(out), u"idle\n"_qs);
+        QVERIFY(ended);
+        QCOMPARE(platform::readProfileString("AppStart", "Count", "", latin1 / "velmo2007.ini"),
+                 std::string("1001"));
+        QVERIFY(!QFile::exists(work.filePath(u"velmo2007.ini"_qs)));
     }
 
     void withoutDatabaseAndNoAnswerEverythingButConnectingIsOff() {

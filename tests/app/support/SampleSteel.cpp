@@ -35,7 +35,7 @@ SampleSteel::SampleSteel(SeenAs seen) {
     fs::copy_file(GK_SAMPLE_PRINT_ORG_MDB, m_program.programFolder() / "Daten" / "print_org.mdb");
     fs::create_directories(m_program.programFolder() / "Reports");
     fs::copy_file(GK_REPORT_FILE, m_program.programFolder() / "Reports" / "Report.rpt");
-    m_app = orvik::objects::Application::create();
+    m_app = orvik::objects::Application::create(orvik::common::SettingsLocation(m_program.programFolder()));
     m_app->OpenConnection();
     if (!m_app->LoggedIn()) {
         throw std::runtime_error("the sample databases did not open");

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/Event.h"
+
 #include <QObject>
 #include <cstdint>
 #include <memory>
 
 namespace orvik::common {
 class cls_Language;
-}
+class RunningLanguage;
+} // namespace orvik::common
 
 namespace shell::contract {
 
@@ -16,9 +19,12 @@ namespace shell::contract {
 /// their captions through LanguageClass). The main window raises AfterLanguageChange once at start-up,
 /// after wiring the panels, so that every view fills its captions the same way as after a switch.
 ///
-/// Both signals are delivered synchronously: every receiver has run when the Exec call returns. Setting
-/// LanguageClass or Language changes nothing else and emits nothing. Owned by the main window; receivers
-/// hold a plain pointer and must not outlive it.
+/// The language it carries follows the running language of the application object (follow): the main
+/// window changes that one, and the relay's copy is told. Setting LanguageClass or Language changes
+/// nothing else and emits nothing.
+///
+/// Both signals are delivered synchronously: every receiver has run when the Exec call returns. Owned by
+/// the main window; receivers hold a plain pointer and must not outlive it.
 class DialogLanguage : public QObject {
     Q_OBJECT
 
@@ -33,6 +39,8 @@ public:
     /// 0 German, 1 French, 2 English, 3 user-defined; 0 until it was set.
     [[nodiscard]] std::int32_t Language() const noexcept { return m_language; }
     void setLanguage(std::int32_t language) noexcept { m_language = language; }
+    /// Takes the owner's language now and at each of its changes, while this relay lives.
+    void follow(orvik::common::RunningLanguage& owner);
 
     void ExecBeforeLanguageChange();
     void ExecAfterLanguageChange();
@@ -44,6 +52,7 @@ signals:
 private:
     std::shared_ptr<orvik::common::cls_Language> m_languageClass;
     std::int32_t m_language = 0;
+    platform::Subscription m_following;
 };
 
 } // namespace shell::contract

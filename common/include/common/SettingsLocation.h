@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvik::common {
+
+class SettingsReport;
+
+/// Where one program keeps its settings: its folder (the INI file velmo2007.ini beside the program)
+/// and that folder's own section of the per-user store, where a value goes that the INI file did not
+/// take. Two installations in two folders therefore never share a kept value.
+///
+/// A value, copied freely: the program makes one in main from its own executable and hands it to
+/// what reads and writes settings; a tool or a test makes one for the folder it works on. Copies share
+/// one SettingsReport, so that a failure is told once however many copies met it. Throws nothing.
+class SettingsLocation {
+public:
+    /// `programFolder` is taken byte for byte (a name that is not UTF-8 is kept as it is); without a
+    /// report the copies get a fresh one that tells at once.
+    explicit SettingsLocation(std::filesystem::path programFolder,
+                              std::shared_ptr<SettingsReport> report = {});
+
+    /// The folder of this process's executable, read as bytes from /proc/self/exe; nullopt when the
+    /// link cannot be read.
+    [[nodiscard]] static std::optional<std::filesystem::path> runningProgramFolder();
+
+    [[nodiscard]] const std::filesystem::path& programFolder() const noexcept { return m_folder; }
+    /// The program folder with the platform's separator at its end.
+    [[nodiscard]] std::string folderText() const;
+    [[nodiscard]] std::filesystem::path iniFile() const;
+    /// This folder's section of the per-user store: "Kept " and the folder's bytes in hexadecimal, so
+    /// that any folder name makes a valid section and none can stand for another.
+    [[nodiscard]] std::string keptSection() const;
+    [[nodiscard]] SettingsReport& report() const noexcept { return *m_report; }
+
+private:
+    std::filesystem::path m_folder;
+    std::shared_ptr<SettingsReport> m_report;
+};
+
+} // namespace orvik::common

@@ -1,0 +1,69 @@
+#include "common/SettingsLocation.h"
+
+#include "common/SettingsReport.h"
+
+#include <array>
+#include <unistd.h>
+
+namespace orvik::common {
+namespace {
+
+constexpr std::string_view IniName = "velmo2007.ini";
+
+/// The folder as given, without separators at its end (the root stays "/"), so that "/opt/x" and
+/// "/opt/x/" are one installation.
+std::string withoutTrailingSeparator(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+} // namespace
+
+SettingsLocation::SettingsLocation(std::filesystem::path programFolder,
+                                   std::shared_ptr<SettingsReport> report)
+    : m_folder(withoutTrailingSeparator(programFolder.native())),
+      m_report(report ? std::move(report) : std::make_shared<SettingsReport>()) {}
+
+std::optional<std::filesystem::path> SettingsLocation::runningProgramFolder() {
+    std::string target(4096, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+        if (length < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    return std::filesystem::path(target).parent_path();
+}
+
+std::string SettingsLocation::folderText() const {
+    std::string text = m_folder.native();
+    if (!text.empty() && text.back() != '/') {
+        text += '/';
+    }
+    return text;
+}
+
+std::filesystem::path SettingsLocation::iniFile() const {
+    return folderText() + std::string(IniName);
+}
+
+std::string SettingsLocation::keptSection() const {
+    static constexpr std::array<char, 16> Digits{'0', '1', '2', '3', '4', '5', '6', '7',
+                                                 '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    std::string section = "Kept ";
+    for (const char c : m_folder.native()) {
+        const auto byte = static_cast<unsigned char>(c);
+        section += Digits[byte >> 4U];
+        section += Digits[byte & 0x0FU];
+    }
+    return section;
+}
+
+} // namespace orvik::common
