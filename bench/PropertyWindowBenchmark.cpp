@@ -13,7 +13,6 @@
 #include "NumEntry.h"
 #include "WindowBench.h"
 #include "common/cls_Language.h"
-#include "dataservice/MaterialManager.h"
 #include "frmErgebniskombination.h"
 #include "objects/Application.h"
 #include "objects/CombinationResultBuilder.h"
@@ -521,18 +520,17 @@ const std::vector<CombinationInput>& combinationInputs(benchmark::State& state) 
 
 /// The input's results, fresh, as the searches leave them in the builder: the designation list as the
 /// selection page shows it (its rows counted), the analysis result counted for the status text.
-std::shared_ptr<orvik::objects::CombinationResultBuilder>
-resultsOf(orvik::objects::Application& app, platform::db::Database& filter, const CombinationInput& input) {
+std::shared_ptr<orvik::objects::CombinationResultBuilder> resultsOf(orvik::objects::Application& app,
+                                                                    const CombinationInput& input) {
     auto builder = std::make_shared<orvik::objects::CombinationResultBuilder>();
     if (input.designations) {
-        orvik::dataservice::MaterialManager manager([] { return false; });
-        auto list =
-            manager.GetMaterialList(filter.shared_from_this(), -1, -1, -1, -1, -1, true, true, true, "");
-        if (list && !list->eof()) {
-            list->moveLast();
-            list->moveFirst();
+        const auto list = app.List();
+        auto whole = list->Materials(-1, -1, -1, -1, -1, true, true, true, "");
+        if (whole && !whole->eof()) {
+            whole->moveLast();
+            whole->moveFirst();
         }
-        builder->SetDesignationResultSet(list, true);
+        builder->SetDesignationResultSet(whole, true, list->MembersOf(whole));
     }
     if (input.composition) {
         auto rs = app.CompositionSearch(0, input.composition);
@@ -549,14 +547,10 @@ resultsOf(orvik::objects::Application& app, platform::db::Database& filter, cons
 }
 
 void combinationSweep(benchmark::State& state) {
-    const auto filter = openGenerated(state, "Filter.mdb");
-    if (!filter) {
-        return;
-    }
     timeSweep(
         state, combinationInputs(state),
-        [&filter](const std::shared_ptr<orvik::objects::Application>& app, const CombinationInput& input) {
-            return std::make_unique<CombinationPage>(app, resultsOf(*app, *filter, input));
+        [](const std::shared_ptr<orvik::objects::Application>& app, const CombinationInput& input) {
+            return std::make_unique<CombinationPage>(app, resultsOf(*app, input));
         },
         [](CombinationPage& page) {
             page.combine();
@@ -566,15 +560,11 @@ void combinationSweep(benchmark::State& state) {
 }
 
 void combinationSweepFloor(benchmark::State& state) {
-    const auto filter = openGenerated(state, "Filter.mdb");
-    if (!filter) {
-        return;
-    }
     timeSweep(
         state, combinationInputs(state),
-        [&filter](const std::shared_ptr<orvik::objects::Application>& app, const CombinationInput& input) {
+        [](const std::shared_ptr<orvik::objects::Application>& app, const CombinationInput& input) {
             return std::make_unique<CombinationFloor>(
-                CombinationFloor{app, resultsOf(*app, *filter, input), nullptr, nullptr});
+                CombinationFloor{app, resultsOf(*app, input), nullptr, nullptr});
         },
         [](CombinationFloor& floor) -> std::int64_t {
             auto& builder = *floor.builder;

@@ -74,20 +74,72 @@ public:
         return !isEmpty(*m_set) && containsByFind(*m_set, occurrence);
     }
 
+    /// The occurrences of `candidates` that the set holds, as `members` answers for it.
+    Occurrences(const RecordsetPtr& set, const std::vector<std::int64_t>& held) : m_set(set) {
+        m_ids.emplace(held.begin(), held.end());
+    }
+
 private:
     RecordsetPtr m_set;
     std::optional<std::unordered_set<std::int64_t>> m_ids;
 };
 
+// Asking the database for an occurrence costs about as much as reading a few rows of a result.
+constexpr std::size_t kRowsPerAsked = 4;
+
+/// The occurrences each set holds but `except`: read from the set, or for the set `asked` with its
+/// `members` given, asked for those of `candidates` when that is quicker than reading it.
 std::vector<Occurrences> occurrencesOf(const std::vector<RecordsetPtr>& sets,
-                                       const platform::db::Recordset* except = nullptr) {
+                                       const platform::db::Recordset* except, const RecordsetPtr& asked,
+                                       const CombinationResultBuilder::Members& members,
+                                       const std::vector<std::int64_t>& candidates) {
     std::vector<Occurrences> all;
     for (const auto& set : sets) {
-        if (set.get() != except) {
-            all.emplace_back(set);
+        if (set.get() == except) {
+            continue;
         }
+        if (set == asked && members && !isEmpty(*set) &&
+            candidates.size() * kRowsPerAsked < static_cast<std::size_t>(std::max(rowCount(*set), 0))) {
+            try {
+                all.emplace_back(set, members(candidates));
+                continue;
+            } catch (const std::exception&) {
+                // Read below, as without the test.
+            }
+        }
+        all.emplace_back(set);
     }
     return all;
+}
+
+/// The occurrences of a result as whole numbers; those that are none are left out (the sets are
+/// then searched for them).
+std::vector<std::int64_t> occurrenceIds(platform::db::Recordset& set) {
+    std::vector<std::int64_t> ids;
+    if (isEmpty(set)) {
+        return ids;
+    }
+    for (set.moveFirst(); !set.eof(); set.moveNext()) {
+        const auto id = set.field("Id_StahlbezVorkommen");
+        if (id.type() == platform::Variant::Type::Integer) {
+            ids.push_back(id.asInteger());
+        }
+    }
+    set.moveFirst();
+    return ids;
+}
+
+std::vector<std::int64_t> occurrenceIds(const MaterialItems& items) {
+    std::vector<std::int64_t> ids;
+    for (const auto& item : items) {
+        const std::string& text = item->IdDesigCountry;
+        std::int64_t id = 0;
+        const char* end = text.data() + text.size();
+        if (const auto [stop, ec] = std::from_chars(text.data(), end, id); ec == std::errc{} && stop == end) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
 }
 
 bool inAll(const std::vector<Occurrences>& sets, const std::string& occurrence) {
@@ -218,7 +270,9 @@ void CombinationResultBuilder::driveByProperty(const std::vector<RecordsetPtr>& 
     if (!m_propertyResult) {
         return;
     }
-    const auto occurrences = occurrencesOf(sets);
+    const auto occurrences =
+        occurrencesOf(sets, nullptr, m_sets[Designation], m_designationMembers,
+                      m_designationMembers ? occurrenceIds(*m_propertyResult) : std::vector<std::int64_t>());
     for (const auto& hit : *m_propertyResult) {
         if (!inAll(occurrences, hit->IdDesigCountry)) {
             continue;
@@ -243,7 +297,9 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
     if (isEmpty(*driving)) {
         return;
     }
-    const auto occurrences = occurrencesOf(sets, driving.get());
+    const auto occurrences =
+        occurrencesOf(sets, driving.get(), m_sets[Designation], m_designationMembers,
+                      m_designationMembers ? occurrenceIds(*driving) : std::vector<std::int64_t>());
     for (driving->moveFirst(); !driving->eof(); driving->moveNext()) {
         const auto occurrence = platform::CStr(driving->field("Id_StahlbezVorkommen"));
         if (!inAll(occurrences, occurrence)) {

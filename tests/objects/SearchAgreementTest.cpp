@@ -7,13 +7,19 @@
 #include "ServiceTestSupport.h"
 #include "common/CompositionSearchItems.h"
 #include "dataservice/CompositionManager.h"
+#include "dataservice/MaterialManager.h"
 #include "generator/LargeDatabaseGenerator.h"
+#include "objects/CombinationResultBuilder.h"
+#include "objects/CombinationResultItem.h"
+#include "objects/CombinationResultList.h"
+#include "objects/MaterialItems.h"
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
 #include "test_support/FixtureDatabases.h"
 #include "test_support/TempFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -43,18 +49,22 @@ protected:
         generator::LargeDatabaseGenerator(options).generate();
         s_opener = std::make_unique<servicetest::Opener>();
         s_db = s_opener->open((s_dir->path() / "Graukant.MDB").string());
+        s_filter = s_opener->open((s_dir->path() / "Filter.mdb").string());
     }
     static void TearDownTestSuite() {
+        s_filter.reset();
         s_db.reset();
         s_opener.reset();
         s_dir.reset();
     }
     static const DatabasePtr& db() { return s_db; }
+    static const DatabasePtr& filter() { return s_filter; }
 
 private:
     static inline std::unique_ptr<test_support::TempFolder> s_dir;
     static inline std::unique_ptr<servicetest::Opener> s_opener;
     static inline DatabasePtr s_db;
+    static inline DatabasePtr s_filter;
 };
 
 /// Every row of the set from where it stands, each column as text (Null marked).
@@ -239,6 +249,117 @@ TEST_F(SearchAgreement, FuzzySearchGivesTheRowsOfThePlainNarrowing) {
     }
     // The inputs must reach rows, or the comparison shows nothing.
     EXPECT_GT(nonEmpty, analyses.size());
+}
+
+/// The occurrences of the filter database in a random order.
+std::vector<std::int64_t> shuffledOccurrences(const DatabasePtr& filter, unsigned seed) {
+    const auto all = filter->openRecordset("SELECT Id_StahlbezVorkommen FROM Stahlbez_Gruppe_Land",
+                                           platform::db::RecordsetType::Snapshot);
+    std::vector<std::int64_t> ids;
+    for (; !all->eof(); all->moveNext()) {
+        ids.push_back(all->field(0).asInteger());
+    }
+    std::mt19937 random(seed);
+    std::shuffle(ids.begin(), ids.end(), random);
+    return ids;
+}
+
+/// A search result over the given occurrences, with the columns and order the searches give (ties of
+/// IndexSort included); ids the database lacks find nothing.
+RecordsetPtr resultOf(const DatabasePtr& filter, const std::vector<std::int64_t>& ids) {
+    std::string list;
+    for (const auto id : ids) {
+        list += (list.empty() ? "" : ", ") + std::to_string(id);
+    }
+    return filter->openRecordset(
+        "SELECT Id_StahlbezVorkommen, Id_Stahl, Id_Stahlbez, Bezeichnung, IndexSort, Id_Land "
+        "FROM Stahlbez_Gruppe_Land WHERE Id_StahlbezVorkommen IN (" +
+            (list.empty() ? std::string("-1") : list) + ") ORDER BY IndexSort",
+        platform::db::RecordsetType::Snapshot);
+}
+
+std::shared_ptr<orvik::objects::MaterialItems> itemsOf(const RecordsetPtr& rs) {
+    auto items = std::make_shared<orvik::objects::MaterialItems>();
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        auto item = std::make_shared<orvik::objects::MaterialItem>();
+        item->IdDesigCountry = platform::CStr(rs->field("Id_StahlbezVorkommen"));
+        item->ID_Steel = platform::CStr(rs->field("Id_Stahl"));
+        item->ID_Label = platform::CStr(rs->field("Id_Stahlbez"));
+        item->Designation = platform::CStr(rs->field("Bezeichnung"));
+        item->Order = platform::CLng(rs->field("IndexSort"));
+        item->IdCountry = platform::CLng(rs->field("Id_Land"));
+        items->Add(std::move(item));
+    }
+    return items;
+}
+
+std::vector<std::string> combined(orvik::objects::CombinationResultBuilder& builder) {
+    builder.IncludeDesignation(true);
+    builder.IncludeComposition(true);
+    builder.IncludeProperty(true);
+    const auto list = builder.Build();
+    std::vector<std::string> rows;
+    for (int position = 1; list && position <= list->Count(); ++position) {
+        list->Move(position);
+        const auto item = list->Current();
+        rows.push_back(item->IdDesigCountry + "|" + item->idSteel + "|" + item->IdDesignation + "|" +
+                       item->Designation + "|" + std::to_string(item->Order) + "|" +
+                       std::to_string(item->IdCountry));
+    }
+    return rows;
+}
+
+// A designation list asked which occurrences it holds, instead of read to its end, must combine into
+// the rows the reading gives: lists of every country and of one, against results that hold ids the
+// list lacks, that drive by themselves or as a property result.
+TEST_F(SearchAgreement, DesignationListAskedCombinesAsRead) {
+    const auto occurrences = shuffledOccurrences(filter(), 43);
+    ASSERT_GT(occurrences.size(), 2000U);
+    std::mt19937 random(44);
+    std::size_t asked = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Every country, then countries of their own and 34, whose list takes in 32 and 18.
+        const std::int32_t country = std::array{-1, 34, 60, 5}[static_cast<std::size_t>(round % 4)];
+        orvik::dataservice::MaterialManager manager([] { return false; });
+        orvik::dataservice::ListMembers members;
+        const auto list =
+            manager.GetMaterialList(filter(), -1, -1, -1, -1, country, true, true, true, "", &members);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(members);
+        // Two results of up to forty occurrences each, one with an id beyond the database's.
+        std::uniform_int_distribution<std::size_t> size(1, 40);
+        std::uniform_int_distribution<std::size_t> from(0, occurrences.size() - 401);
+        const auto start1 = from(random);
+        const auto start2 = from(random);
+        std::vector<std::int64_t> ids1(occurrences.begin() + static_cast<std::ptrdiff_t>(start1),
+                                       occurrences.begin() +
+                                           static_cast<std::ptrdiff_t>(start1 + size(random)));
+        std::vector<std::int64_t> ids2(occurrences.begin() + static_cast<std::ptrdiff_t>(start2),
+                                       occurrences.begin() +
+                                           static_cast<std::ptrdiff_t>(start2 + size(random)));
+        ids1.push_back(99999999);
+        const bool byProperty = round % 2 == 1;
+        const auto build = [&](bool ask) {
+            orvik::objects::CombinationResultBuilder builder;
+            builder.SetDesignationResultSet(list, true,
+                                            ask ? orvik::objects::CombinationResultBuilder::Members(
+                                                      [&](const std::vector<std::int64_t>& ids) {
+                                                          ++asked;
+                                                          return members(ids);
+                                                      })
+                                                : orvik::objects::CombinationResultBuilder::Members());
+            builder.SetCompositionResultSet(resultOf(filter(), ids1), true);
+            if (byProperty) {
+                builder.SetPropertyResult(itemsOf(resultOf(filter(), ids2)), true);
+            }
+            return combined(builder);
+        };
+        const auto read = build(false);
+        EXPECT_EQ(build(true), read);
+    }
+    // The lists must have been asked, or the comparison shows nothing.
+    EXPECT_GT(asked, 30U);
 }
 
 } // namespace

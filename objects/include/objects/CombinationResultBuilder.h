@@ -4,6 +4,8 @@
 #include "objects/CombinationResultList.h"
 #include "platform/Event.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,7 +56,13 @@ public:
     void SetExtendedCompositionResultSet(RecordsetPtr result, bool available) {
         setRecordset(ExtComposition, std::move(result), available);
     }
-    void SetDesignationResultSet(RecordsetPtr result, bool available) {
+    /// Which of the given occurrences (`Id_StahlbezVorkommen`) a result holds, asked of the database
+    /// without reading the result; it may throw, the result is then read.
+    using Members = std::function<std::vector<std::int64_t>(const std::vector<std::int64_t>& occurrences)>;
+    /// `members`, where given, answers for the rows of `result` (List::MembersOf): a long list is
+    /// then asked for the occurrences of a shorter result instead of being read to its end.
+    void SetDesignationResultSet(RecordsetPtr result, bool available, Members members = {}) {
+        m_designationMembers = std::move(members);
         setRecordset(Designation, std::move(result), available);
     }
     void SetPropertyResult(std::shared_ptr<MaterialItems> result, bool available);
@@ -79,6 +87,7 @@ private:
     void driveBySet(const std::vector<RecordsetPtr>& sets, const RecordsetPtr& driving);
 
     RecordsetPtr m_sets[KindCount];
+    Members m_designationMembers;
     std::shared_ptr<MaterialItems> m_propertyResult;
     bool m_available[KindCount] = {};
     bool m_include[KindCount] = {};
