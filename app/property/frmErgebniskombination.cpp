@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -244,7 +245,28 @@ void frmErgebniskombination::clearGrid() {
 void frmErgebniskombination::BuildAndShow() {
     const display::WaitCursor wait;
     clearGrid();
-    m_list = m_builder ? m_builder->Build() : nullptr;
+    std::unique_ptr<QProgressDialog> window;
+    bool stopped = false;
+    const auto progress = [this, &window, &stopped](std::int64_t done, std::int64_t total) {
+        if (m_progress) {
+            stopped = !m_progress(done, total);
+            return !stopped;
+        }
+        if (!window) {
+            window = std::make_unique<QProgressDialog>(text(m_relay, orvik::common::TextID::Suche_laeuft),
+                                                       text(m_relay, orvik::common::TextID::Suche_abbrechen),
+                                                       0, 100, this);
+            window->setWindowModality(Qt::WindowModal);
+            window->setMinimumDuration(500);
+        }
+        // In per cent: the counts may pass what a progress window takes.
+        window->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
+        QApplication::processEvents();
+        stopped = window->wasCanceled();
+        return !stopped;
+    };
+    m_list = m_builder ? m_builder->Build(progress) : nullptr;
+    window.reset();
     std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>> items;
     const int count = m_list ? m_list->Count() : 0;
     items.reserve(static_cast<std::size_t>(count));
@@ -271,7 +293,7 @@ void frmErgebniskombination::BuildAndShow() {
     const bool combined = std::count_if(m_chkResult.begin(), m_chkResult.end(),
                                         [](const QCheckBox* box) { return box->isChecked(); }) >= 2;
     m_statusBar->setPanelText(QString::fromLatin1(StatusPanel),
-                              combined && count == 0
+                              combined && count == 0 && !stopped
                                   ? text(m_relay, orvik::common::TextID::Keinen_passenden_Werkstoff_gefunden)
                                   : QString());
 }

@@ -67,10 +67,15 @@ public:
     }
     void SetPropertyResult(std::shared_ptr<MaterialItems> result, bool available);
 
+    /// Told at the start of a combination and now and then while it runs: the rows gone through and
+    /// the rows of the results in all; answers false to stop it.
+    using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
     /// The combined list, the same object every time; recombined only after a change. With fewer
     /// than two included and possible results it stays empty. After a failure (ThrowException) the
-    /// list is empty.
-    [[nodiscard]] std::shared_ptr<CombinationResultList> Build();
+    /// list is empty; after a stop asked by `progress` too, without a report, and the next Build
+    /// combines again.
+    [[nodiscard]] std::shared_ptr<CombinationResultList> Build(const Progress& progress = {});
 
     platform::Event<> ListReseted;
     platform::Event<const std::shared_ptr<const common::Exception>&> ThrowException;
@@ -82,9 +87,12 @@ private:
     [[nodiscard]] bool possible(Kind kind) const;
     void setRecordset(Kind kind, RecordsetPtr result, bool available);
     void resultChanged();
-    void recombine();
-    void driveByProperty(const std::vector<RecordsetPtr>& sets, std::int32_t drivingCount);
-    void driveBySet(const std::vector<RecordsetPtr>& sets, const RecordsetPtr& driving);
+    /// `step` is called once per row gone through.
+    void recombine(const Progress& progress);
+    void driveByProperty(const std::vector<RecordsetPtr>& sets, std::int32_t drivingCount,
+                         const std::function<void()>& step);
+    void driveBySet(const std::vector<RecordsetPtr>& sets, const RecordsetPtr& driving,
+                    const std::function<void()>& step);
 
     RecordsetPtr m_sets[KindCount];
     Members m_designationMembers;
