@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,9 @@
 namespace property {
 
 namespace {
+
+// How long a combination runs before its progress window comes up.
+constexpr qint64 kQuietMilliseconds = 300;
 
 using orvik::objects::CombinationResultBuilder;
 constexpr int Twips = orvik::common::qt::TwipsPerPixel;
@@ -247,17 +251,23 @@ void frmErgebniskombination::BuildAndShow() {
     clearGrid();
     std::unique_ptr<QProgressDialog> window;
     bool stopped = false;
-    const auto progress = [this, &window, &stopped](std::int64_t done, std::int64_t total) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto progress = [this, &window, &stopped, &clock](std::int64_t done, std::int64_t total) {
         if (m_progress) {
             stopped = !m_progress(done, total);
             return !stopped;
+        }
+        // A combination over in a blink makes no window at all.
+        if (!window && clock.elapsed() < kQuietMilliseconds) {
+            return true;
         }
         if (!window) {
             window = std::make_unique<QProgressDialog>(text(m_relay, orvik::common::TextID::Suche_laeuft),
                                                        text(m_relay, orvik::common::TextID::Suche_abbrechen),
                                                        0, 100, this);
             window->setWindowModality(Qt::WindowModal);
-            window->setMinimumDuration(500);
+            window->setMinimumDuration(0);
         }
         // In per cent: the counts may pass what a progress window takes.
         window->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);

@@ -62,8 +62,7 @@ public:
         std::function<std::vector<std::string>(const std::vector<orvik::dataservice::SteelInCountry>& pairs)>;
     void setMaterialNumberSource(MaterialNumberSource source) { m_materialNumberSource = std::move(source); }
     /// What a long combination tells its progress to (see CombinationResultBuilder::Build); by
-    /// default a progress window with a cancel button, shown once the combination has taken half a
-    /// second.
+    /// default a progress window with a cancel button, made once the combination has run 300 ms.
     using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
 
