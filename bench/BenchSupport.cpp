@@ -20,6 +20,12 @@ std::map<std::string, Target>& targets() {
     return map;
 }
 
+// The sweeps with their target, by name; their floors are in as well, without one.
+std::map<std::string, std::optional<double>>& sweeps() {
+    static std::map<std::string, std::optional<double>> map;
+    return map;
+}
+
 constexpr double kFloorRatio = 1.3;
 constexpr std::string_view kFloorSuffix = "_floor";
 
@@ -213,6 +219,20 @@ void addCase(const std::string& name, std::function<void(benchmark::State&)> run
     }
 }
 
+void addSweep(const std::string& name, std::function<void(benchmark::State&)> run,
+              std::optional<double> p95) {
+    sweeps().insert_or_assign(name, p95);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [run = std::move(run)](benchmark::State& state) {
+                                     run(state);
+                                     checkRows(state, std::nullopt);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(1);
+}
+
 void TableReporter::ReportRuns(const std::vector<Run>& reports) {
     ConsoleReporter::ReportRuns(reports);
     for (const Run& run : reports) {
@@ -221,9 +241,16 @@ void TableReporter::ReportRuns(const std::vector<Run>& reports) {
         if (!median && !(run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
             continue;
         }
-        Result result{caseName(run), run.GetAdjustedRealTime(), std::nullopt, run.error_message};
+        Result result{caseName(run), run.GetAdjustedRealTime(), std::nullopt, run.error_message,
+                      std::nullopt,  run.report_label};
         if (const auto mb = run.counters.find("MB"); mb != run.counters.end()) {
             result.megabytes = mb->second.value;
+        }
+        const auto p50 = run.counters.find("p50_ms");
+        const auto p95 = run.counters.find("p95_ms");
+        const auto max = run.counters.find("max_ms");
+        if (p50 != run.counters.end() && p95 != run.counters.end() && max != run.counters.end()) {
+            result.sweep = std::array<double, 3>{p50->second.value, p95->second.value, max->second.value};
         }
         m_results.push_back(std::move(result));
     }
@@ -236,10 +263,17 @@ void TableReporter::Finalize() {
                                      [&](const Result& r) { return r.name == name && r.error.empty(); });
         return it == m_results.end() ? nullptr : &*it;
     };
-    std::printf("\n%-44s %14s %12s %7s %16s %5s\n", "case", "ours", "floor", "ratio", "target", "met");
+    const bool cases = std::any_of(m_results.begin(), m_results.end(),
+                                   [](const Result& r) { return !sweeps().contains(r.name); });
+    if (cases) {
+        std::printf("\n%-44s %14s %12s %7s %16s %5s\n", "case", "ours", "floor", "ratio", "target", "met");
+    }
     for (const Result& r : m_results) {
         const std::string& name = r.name;
         if (name.size() > kFloorSuffix.size() && name.ends_with(kFloorSuffix)) {
+            continue;
+        }
+        if (sweeps().contains(name)) {
             continue;
         }
         if (!r.error.empty()) {
@@ -278,6 +312,55 @@ void TableReporter::Finalize() {
         }
         std::printf("%-44s %14s %12s %7s %16s %5s\n", name.c_str(), ours, floorText, ratioText, targetText,
                     met.c_str());
+    }
+    printSweeps();
+}
+
+void TableReporter::printSweeps() const {
+    const auto find = [this](const std::string& name) -> const Result* {
+        const auto it = std::find_if(m_results.begin(), m_results.end(), [&](const Result& r) {
+            return r.name == name && r.error.empty() && r.sweep;
+        });
+        return it == m_results.end() ? nullptr : &*it;
+    };
+    bool header = false;
+    for (const Result& r : m_results) {
+        const auto sweep = sweeps().find(r.name);
+        if (sweep == sweeps().end() || r.name.ends_with(kFloorSuffix)) {
+            continue;
+        }
+        if (!header) {
+            std::printf("\n%-20s %24s %24s %7s %22s %5s\n", "sweep (ms)", "p50 / p95 / slowest",
+                        "floor p50 / p95 / slowest", "ratio", "target p95 / slowest", "met");
+            header = true;
+        }
+        if (!r.error.empty() || !r.sweep) {
+            std::printf("%-20s skipped: %s\n", r.name.c_str(), r.error.c_str());
+            continue;
+        }
+        const auto triple = [](const std::array<double, 3>& t) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%.0f / %.0f / %.0f", t[0], t[1], t[2]);
+            return std::string(text);
+        };
+        const Result* floor = find(r.name + std::string(kFloorSuffix));
+        char ratioText[16] = "-";
+        double ratio = 0;
+        if (floor != nullptr && floor->milliseconds > 0) {
+            ratio = r.milliseconds / floor->milliseconds;
+            std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
+        }
+        char targetText[32] = "-";
+        std::string met = "-";
+        if (const auto& p95 = sweep->second) {
+            std::snprintf(targetText, sizeof targetText, "%.0f / %.0f", *p95, kSweepSlowest);
+            const bool fast = (*r.sweep)[1] <= *p95 && (*r.sweep)[2] <= kSweepSlowest;
+            met = fast && (floor == nullptr || ratio <= kFloorRatio) ? "yes" : "no";
+        }
+        std::printf("%-20s %24s %24s %7s %22s %5s\n", r.name.c_str(), triple(*r.sweep).c_str(),
+                    floor != nullptr ? triple(*floor->sweep).c_str() : "-", ratioText, targetText,
+                    met.c_str());
+        std::printf("%-20s slowest input: %s\n", "", r.label.c_str());
     }
 }
 

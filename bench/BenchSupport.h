@@ -3,6 +3,7 @@
 // What every benchmark case shares: the generated databases, a native connection for the floors,
 // the cases' targets and the table that compares each case with its floor.
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <functional>
@@ -90,7 +91,17 @@ void addCase(const std::string& name, std::function<void(benchmark::State&)> run
              std::optional<Target> target = std::nullopt, std::optional<std::int64_t> rows = std::nullopt,
              std::optional<int> runs = std::nullopt);
 
-/// Console output as usual, then one line per case: ours, floor, ratio, target, met.
+/// Registers a sweep, a case timed once per input over many inputs (see timeSweep in WindowBench.h):
+/// one run of it, whatever the repetitions asked, for its inputs are its repetitions. With `p95`, its
+/// target: the 95th percentile of its inputs at most `p95` ms, the slowest at most kSweepSlowest ms,
+/// and the time of all its inputs within 1.3 times its floor's (named `<sweep>_floor`, without one).
+void addSweep(const std::string& name, std::function<void(benchmark::State&)> run,
+              std::optional<double> p95 = std::nullopt);
+inline constexpr double kSweepSlowest = 1000;
+
+/// Console output as usual, then one line per case: ours, floor, ratio, target, met; then one line
+/// per sweep: its median, 95th percentile and slowest input, the same of its floor, the ratio of
+/// their times over all inputs, the target and whether it was met.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& reports) override;
@@ -102,7 +113,11 @@ private:
         double milliseconds;
         std::optional<double> megabytes;
         std::string error;
+        /// A sweep's p50_ms, p95_ms and max_ms.
+        std::optional<std::array<double, 3>> sweep;
+        std::string label;
     };
+    void printSweeps() const;
     std::vector<Result> m_results;
 };
 

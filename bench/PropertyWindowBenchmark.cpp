@@ -9,6 +9,7 @@
 
 #include "BenchSupport.h"
 #include "CombinationResults.h"
+#include "CompositionSweep.h"
 #include "Grid.h"
 #include "NumEntry.h"
 #include "WindowBench.h"
@@ -20,6 +21,7 @@
 #include "objects/CombinationResultList.h"
 #include "objects/List.h"
 #include "objects/MaterialItems.h"
+#include "objects/PropertyMaskInit.h"
 #include "objects/PropertySearch.h"
 #include "platform/db/Dao.h"
 #include "shell/contract/DialogLanguage.h"
@@ -33,7 +35,12 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
+#include <random>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -46,9 +53,9 @@ constexpr std::int64_t kPropertyHits = 12897;
 // into the criteria grid; property_search_two_criteria's second property is not offered for search.
 struct Criterion {
     int property;
-    const char* min;
+    std::string min;
 };
-constexpr Criterion kCriteria[] = {{2, "355"}, {7, "500"}};
+const std::vector<Criterion> kCriteria = {{2, "355"}, {7, "500"}};
 
 // The filters the page builds of them, in its order, as the object model takes them.
 struct Filter {
@@ -64,7 +71,8 @@ constexpr Filter kFilters[] = {
 /// The property page as the main window sets it up, shown, with the criteria typed in.
 class PropertyPage {
 public:
-    explicit PropertyPage(const std::shared_ptr<orvik::objects::Application>& app) {
+    explicit PropertyPage(const std::shared_ptr<orvik::objects::Application>& app,
+                          const std::vector<Criterion>& criteria = kCriteria) {
         m_language.setLanguageClass(app->LanguageObject());
         m_language.setLanguage(orvik::common::cls_Language::German);
         m_panel.setDialogLanguage(&m_language);
@@ -81,8 +89,8 @@ public:
         m_panel.InitFields();
         m_language.ExecAfterLanguageChange();
         int row = 2;
-        for (const Criterion& c : kCriteria) {
-            m_typed = choose(row, 1, c.property) && type(row, 2, QString::fromLatin1(c.min)) && m_typed;
+        for (const Criterion& c : criteria) {
+            m_typed = choose(row, 1, c.property) && type(row, 2, QString::fromStdString(c.min)) && m_typed;
             nextRow();
             ++row;
         }
@@ -90,6 +98,20 @@ public:
     }
 
     [[nodiscard]] bool typed() const { return m_typed; }
+
+    /// The keys of the properties the criteria grid offers.
+    [[nodiscard]] std::vector<int> offeredProperties() const {
+        enter(2, 1);
+        std::vector<int> keys;
+        if (auto* combo = qobject_cast<QComboBox*>(editor())) {
+            for (int i = 0; i < combo->count(); ++i) {
+                if (const int key = combo->itemData(i).toInt(); key > 0) {
+                    keys.push_back(key);
+                }
+            }
+        }
+        return keys;
+    }
 
     void search() {
         m_panel.Search();
@@ -330,6 +352,264 @@ void combinationWindowFloor(benchmark::State& state, bool first) {
         });
 }
 
+// The sweeps. Property searches: pairs of the offered properties drawn at random (fixed seed), each
+// with a lower bound at a quantile of its values drawn as well, so that the hits go from a handful to
+// tens of thousands. Combinations: the largest results of the composition and property inputs, with
+// the whole designation list, three and two at a time.
+
+constexpr std::size_t kPropertyPairs = 60;
+constexpr unsigned kSweepSeed = 43;
+
+struct PropertyInput {
+    std::string label;
+    std::vector<Criterion> criteria;
+    std::vector<std::pair<std::string, std::string>> filters; // SQL and XML, as the page builds them
+};
+
+/// The property's values' lower bounds in order, read by hand.
+std::vector<double> valuesOf(NativeDatabase& db, std::int32_t searchId) {
+    sqlite3_stmt* stmt =
+        db.prepare("SELECT Eigenschaft_min FROM tabEigenschaftswerte WHERE SID_Eigenschaft = " +
+                   std::to_string(searchId) + " AND Eigenschaft_min IS NOT NULL ORDER BY Eigenschaft_min");
+    std::vector<double> values;
+    while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+        values.push_back(sqlite3_column_double(stmt, 0));
+    }
+    return values;
+}
+
+const std::vector<PropertyInput>& propertyInputs(benchmark::State& state) {
+    static std::optional<std::vector<PropertyInput>> made;
+    if (made) {
+        return *made;
+    }
+    made.emplace();
+    const auto app = windowApplication(state, false);
+    NativeDatabase db(state, "Graukant.MDB");
+    if (!app || !db) {
+        return *made;
+    }
+    const auto keys = PropertyPage(app, {}).offeredProperties();
+    const auto mask = app->PropertyMaskInit();
+    std::map<int, std::pair<std::int32_t, std::vector<double>>> values;
+    for (const int key : keys) {
+        const auto searchId = mask->GetSearchId("Eigenschaft", key);
+        auto found = valuesOf(db, searchId);
+        if (!found.empty()) {
+            values.emplace(key, std::make_pair(searchId, std::move(found)));
+        }
+    }
+    std::vector<int> searchable;
+    for (const auto& [key, v] : values) {
+        searchable.push_back(key);
+    }
+    if (searchable.size() < 2) {
+        return *made;
+    }
+    std::mt19937 random(kSweepSeed);
+    constexpr double kQuantiles[] = {0, 0.5, 0.9, 0.99};
+    std::uniform_int_distribution<std::size_t> pick(0, searchable.size() - 1);
+    std::uniform_int_distribution<std::size_t> quantile(0, std::size(kQuantiles) - 1);
+    while (made->size() < kPropertyPairs) {
+        const int first = searchable[pick(random)];
+        const int second = searchable[pick(random)];
+        if (first == second) {
+            continue;
+        }
+        PropertyInput input;
+        for (const int key : {first, second}) {
+            const auto& [searchId, sorted] = values.at(key);
+            const double q = kQuantiles[quantile(random)];
+            const auto at =
+                std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())));
+            const std::string min = std::to_string(static_cast<long long>(std::floor(sorted[at])));
+            const std::string sid = std::to_string(searchId);
+            input.criteria.push_back({key, min});
+            input.filters.emplace_back("(tabEigenschaftswerte.SID_Eigenschaft=" + sid +
+                                           ") and (tabEigenschaftswerte.Eigenschaft_min>=" + min + ")",
+                                       "(E=" + sid + ") and (n>=" + min + ")");
+            input.label += std::string(input.label.empty() ? "" : ", ") + "property " + std::to_string(key) +
+                           " >= " + min;
+        }
+        made->push_back(std::move(input));
+    }
+    return *made;
+}
+
+void propertySweep(benchmark::State& state) {
+    timeSweep(
+        state, propertyInputs(state),
+        [&state](const std::shared_ptr<orvik::objects::Application>& app, const PropertyInput& input) {
+            auto page = std::make_unique<PropertyPage>(app, input.criteria);
+            if (!page->typed()) {
+                state.SkipWithError(("the criteria could not be typed: " + input.label).c_str());
+                page.reset();
+            }
+            return page;
+        },
+        [](PropertyPage& page) {
+            page.search();
+            return page.hits();
+        },
+        [](const PropertyInput& input) { return input.label; });
+}
+
+/// The object model's search for the input's filters.
+std::shared_ptr<orvik::objects::MaterialItems> propertyItems(orvik::objects::Application& app,
+                                                             const PropertyInput& input) {
+    const auto search = app.PropertySearch();
+    for (const auto& [sql, xml] : input.filters) {
+        search->addFilter(sql);
+        search->AddXmlFilter(xml);
+    }
+    return search->MaterialItems(0);
+}
+
+struct PropertyFloor {
+    std::shared_ptr<orvik::objects::Application> app;
+    const PropertyInput* input;
+};
+
+void propertySweepFloor(benchmark::State& state) {
+    timeSweep(
+        state, propertyInputs(state),
+        [](const std::shared_ptr<orvik::objects::Application>& app, const PropertyInput& input) {
+            return std::make_unique<PropertyFloor>(PropertyFloor{app, &input});
+        },
+        [](PropertyFloor& floor) -> std::int64_t {
+            const auto items = propertyItems(*floor.app, *floor.input);
+            return items ? fillModel(*items) : 0;
+        },
+        [](const PropertyInput& input) { return input.label; });
+}
+
+/// One combination the user asks for: which results, of which search input.
+struct CombinationInput {
+    std::string label;
+    bool designations = false;
+    std::shared_ptr<const orvik::common::CompositionSearchItems> composition;
+    const PropertyInput* property = nullptr;
+};
+
+constexpr std::size_t kLargest = 4;
+
+/// The indices of the `count` largest of `sizes`, the largest first.
+std::vector<std::size_t> largest(const std::vector<std::int64_t>& sizes, std::size_t count) {
+    std::vector<std::size_t> order(sizes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    order.resize(std::min(count, order.size()));
+    return order;
+}
+
+const std::vector<CombinationInput>& combinationInputs(benchmark::State& state) {
+    static std::optional<std::vector<CombinationInput>> made;
+    if (made) {
+        return *made;
+    }
+    made.emplace();
+    const auto app = windowApplication(state, false);
+    if (!app) {
+        return *made;
+    }
+    std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>> compositions;
+    std::vector<std::int64_t> compositionSizes;
+    for (const auto& criteria : compositionSweepCriteria(state)) {
+        const auto rs = app->CompositionSearch(0, criteria);
+        std::int64_t rows = 0;
+        if (rs && !rs->eof()) {
+            rs->moveLast();
+            rows = rs->recordCount();
+        }
+        compositions.push_back(criteria);
+        compositionSizes.push_back(rows);
+    }
+    const auto& properties = propertyInputs(state);
+    std::vector<std::int64_t> propertySizes;
+    for (const auto& input : properties) {
+        const auto items = propertyItems(*app, input);
+        propertySizes.push_back(items ? items->Count() : 0);
+    }
+    const auto bigComposition = largest(compositionSizes, kLargest);
+    const auto bigProperty = largest(propertySizes, kLargest);
+    for (std::size_t i = 0; i < std::min(bigComposition.size(), bigProperty.size()); ++i) {
+        const auto& composition = compositions[bigComposition[i]];
+        const PropertyInput* property = &properties[bigProperty[i]];
+        const std::string c = "analysis result of " + std::to_string(compositionSizes[bigComposition[i]]);
+        const std::string p = "property result of " + std::to_string(propertySizes[bigProperty[i]]);
+        made->push_back({"designation list, " + c + ", " + p, true, composition, property});
+        made->push_back({c + ", " + p, false, composition, property});
+        made->push_back({"designation list, " + c, true, composition, nullptr});
+        made->push_back({"designation list, " + p, true, nullptr, property});
+    }
+    return *made;
+}
+
+/// The input's results, fresh, as the searches leave them in the builder: the designation list as the
+/// selection page shows it (its rows counted), the analysis result counted for the status text.
+std::shared_ptr<orvik::objects::CombinationResultBuilder> resultsOf(orvik::objects::Application& app,
+                                                                    const CombinationInput& input) {
+    auto builder = std::make_shared<orvik::objects::CombinationResultBuilder>();
+    if (input.designations) {
+        const auto list = app.List();
+        auto whole = list->Materials(-1, -1, -1, -1, -1, true, true, true, "");
+        if (whole && !whole->eof()) {
+            whole->moveLast();
+            whole->moveFirst();
+        }
+        builder->SetDesignationResultSet(whole, true, list->MembersOf(whole));
+    }
+    if (input.composition) {
+        auto rs = app.CompositionSearch(0, input.composition);
+        if (rs && !rs->eof()) {
+            rs->moveLast();
+            rs->moveFirst();
+        }
+        builder->SetCompositionResultSet(rs, true);
+    }
+    if (input.property != nullptr) {
+        builder->SetPropertyResult(propertyItems(app, *input.property), true);
+    }
+    return builder;
+}
+
+void combinationSweep(benchmark::State& state) {
+    timeSweep(
+        state, combinationInputs(state),
+        [](const std::shared_ptr<orvik::objects::Application>& app, const CombinationInput& input) {
+            return std::make_unique<CombinationPage>(app, resultsOf(*app, input));
+        },
+        [](CombinationPage& page) {
+            page.combine();
+            return page.rows();
+        },
+        [](const CombinationInput& input) { return input.label; });
+}
+
+void combinationSweepFloor(benchmark::State& state) {
+    timeSweep(
+        state, combinationInputs(state),
+        [](const std::shared_ptr<orvik::objects::Application>& app, const CombinationInput& input) {
+            return std::make_unique<CombinationFloor>(
+                CombinationFloor{app, resultsOf(*app, input), nullptr, nullptr});
+        },
+        [](CombinationFloor& floor) -> std::int64_t {
+            auto& builder = *floor.builder;
+            builder.IncludeDesignation(true);
+            builder.IncludeComposition(true);
+            builder.IncludeExtComposition(true);
+            builder.IncludeProperty(true);
+            floor.list = builder.Build();
+            floor.model = std::make_unique<QStandardItemModel>();
+            fillCombinationModel(*floor.app, *floor.list, *floor.model);
+            return floor.model->rowCount();
+        },
+        [](const CombinationInput& input) { return input.label; });
+}
+
 } // namespace
 
 void addPropertyWindowCases() {
@@ -351,6 +631,10 @@ void addPropertyWindowCases() {
             "window_combination_four_results" + suffix + "_floor",
             [first](benchmark::State& s) { combinationWindowFloor(s, first); }, std::nullopt, kCombined, 10);
     }
+    addSweep("sweep_property", propertySweep, 300);
+    addSweep("sweep_property_floor", propertySweepFloor);
+    addSweep("sweep_combination", combinationSweep, 300);
+    addSweep("sweep_combination_floor", combinationSweepFloor);
 }
 
 } // namespace bench

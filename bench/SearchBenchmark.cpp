@@ -4,6 +4,7 @@
 
 #include "BenchSupport.h"
 #include "CompositionRanges.h"
+#include "CompositionSql.h"
 #include "ObjectModelBench.h"
 #include "common/CompositionSearchItems.h"
 #include "dataservice/CompSearchSqlBuilder.h"
@@ -23,6 +24,33 @@
 #include <vector>
 
 namespace bench {
+
+std::vector<std::int64_t> firstRow(NativeDatabase& db, const std::string& sql) {
+    sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(sql));
+    std::vector<std::int64_t> row;
+    if (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            row.push_back(sqlite3_column_int64(stmt, c));
+        }
+    }
+    if (stmt != nullptr) {
+        sqlite3_reset(stmt);
+    }
+    return row;
+}
+
+std::string searchSql(NativeDatabase& db,
+                      const std::shared_ptr<const orvik::common::CompositionSearchItems>& criteria,
+                      bool count) {
+    orvik::dataservice::CompSearchSqlBuilder builder;
+    builder.SetCompositionSearchItems(criteria);
+    const auto range = firstRow(db, orvik::dataservice::CompSearchSqlBuilder::GetIdRangeSql());
+    if (range.size() == 2) {
+        builder.SetSample(range[0], firstRow(db, builder.GetSampleSql(range[0], range[1])));
+    }
+    return count ? builder.GetCountSql(0) : builder.GetSearchSql(0);
+}
+
 namespace {
 
 using orvik::common::CompositionSearchItems;
@@ -39,32 +67,6 @@ std::shared_ptr<CompositionSearchItems> items(std::size_t count, CompositionSear
                  tolerance, method, "");
     }
     return set;
-}
-
-/// The first row of `sql` as whole numbers (Null as 0); empty without a row.
-std::vector<std::int64_t> firstRow(NativeDatabase& db, const std::string& sql) {
-    sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(sql));
-    std::vector<std::int64_t> row;
-    if (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            row.push_back(sqlite3_column_int64(stmt, c));
-        }
-    }
-    if (stmt != nullptr) {
-        sqlite3_reset(stmt);
-    }
-    return row;
-}
-
-/// The data service's statement for the criteria, planned on the same sample as the service takes.
-std::string searchSql(NativeDatabase& db, const std::shared_ptr<CompositionSearchItems>& criteria) {
-    orvik::dataservice::CompSearchSqlBuilder builder;
-    builder.SetCompositionSearchItems(criteria);
-    const auto range = firstRow(db, orvik::dataservice::CompSearchSqlBuilder::GetIdRangeSql());
-    if (range.size() == 2) {
-        builder.SetSample(range[0], firstRow(db, builder.GetSampleSql(range[0], range[1])));
-    }
-    return builder.GetSearchSql(0);
 }
 
 void compositionSearch(benchmark::State& state, std::size_t count, CompositionSearchMethod method) {
@@ -90,7 +92,8 @@ void compositionSearchFloor(benchmark::State& state, std::size_t count, Composit
     if (!db) {
         return;
     }
-    sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(searchSql(db, items(count, method))));
+    sqlite3_stmt* stmt =
+        db.prepare(platform::db::translateStatement(searchSql(db, items(count, method), false)));
     if (stmt == nullptr) {
         return;
     }
@@ -129,7 +132,7 @@ void fuzzySearchFloor(benchmark::State& state) {
         auto& stmt = rounds[tolerance];
         if (stmt == nullptr) {
             stmt = db.prepare(platform::db::translateStatement(
-                searchSql(db, items(3, CompositionSearchMethod::Inside, std::to_string(tolerance)))));
+                searchSql(db, items(3, CompositionSearchMethod::Inside, std::to_string(tolerance)), false)));
         }
         return stmt;
     };

@@ -4,6 +4,8 @@
 #include "objects/Application.h"
 
 #include <QApplication>
+#include <cmath>
+#include <cstdio>
 
 namespace bench {
 
@@ -27,6 +29,32 @@ std::shared_ptr<orvik::objects::Application> windowApplication(benchmark::State&
         return nullptr;
     }
     return app;
+}
+
+void reportSweep(benchmark::State& state, std::vector<SweepTime> times) {
+    if (times.empty()) {
+        return;
+    }
+    // Each input's time on request, to find where a family loses its time.
+    if (!qEnvironmentVariableIsEmpty("GK_BENCH_SWEEP_DETAIL")) {
+        for (const SweepTime& t : times) {
+            std::fprintf(stderr, "input\t%.1f\t%s\n", t.milliseconds, t.label.c_str());
+        }
+    }
+    std::sort(times.begin(), times.end(),
+              [](const SweepTime& a, const SweepTime& b) { return a.milliseconds < b.milliseconds; });
+    const auto rank = [&times](double share) {
+        const auto n = static_cast<double>(times.size());
+        const auto index = static_cast<std::size_t>(std::max(1.0, std::ceil(share * n))) - 1;
+        return times[std::min(index, times.size() - 1)].milliseconds;
+    };
+    state.counters["p50_ms"] = rank(0.5);
+    state.counters["p95_ms"] = rank(0.95);
+    state.counters["max_ms"] = times.back().milliseconds;
+    state.counters["inputs"] = static_cast<double>(times.size());
+    char slowest[64];
+    std::snprintf(slowest, sizeof slowest, " (%.0f ms)", times.back().milliseconds);
+    state.SetLabel(times.back().label + slowest);
 }
 
 } // namespace bench

@@ -3,10 +3,13 @@
 // What the window cases share: the event loop run until the window is idle, the connection a case
 // searches on, and the loop that times one step on a window made fresh for each run.
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvik::objects {
 class Application;
@@ -51,6 +54,54 @@ void timeOnFreshWindow(benchmark::State& state, bool first, Make make, Act act, 
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
+}
+
+/// What a sweep measured of each input: its label and the time the user waited on it.
+struct SweepTime {
+    std::string label;
+    double milliseconds = 0;
+};
+
+/// The counters of a sweep: p50_ms, p95_ms and max_ms over its inputs (nearest rank), the slowest
+/// input with its time in the label.
+void reportSweep(benchmark::State& state, std::vector<SweepTime> times);
+
+/// Times `act` once for each input, each on what `make(app, input)` set up for it, untimed, on the
+/// run's connection: the step a user waits on after typing that input. `make` returns nullptr when
+/// it skipped the case; `act(window)` returns the rows the step shows, summed into the counter
+/// `rows`; `labelOf(input)` names the input. The case's time is the sum of the timed steps; see
+/// reportSweep for its counters.
+template <typename Input, typename Make, typename Act, typename LabelOf>
+void timeSweep(benchmark::State& state, const std::vector<Input>& inputs, Make make, Act act,
+               LabelOf labelOf) {
+    std::int64_t rows = 0;
+    std::vector<SweepTime> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rows = 0;
+        times.clear();
+        const auto app = windowApplication(state, false);
+        if (!app) {
+            return;
+        }
+        for (const Input& input : inputs) {
+            auto window = make(app, input);
+            if (!window) {
+                return;
+            }
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            rows += act(*window);
+            const auto stop = std::chrono::steady_clock::now();
+            state.PauseTiming();
+            times.push_back(
+                {labelOf(input), std::chrono::duration<double, std::milli>(stop - start).count()});
+            window.reset();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    reportSweep(state, std::move(times));
 }
 
 /// timeOnFreshWindow for a step whose rows need no other check than their count.

@@ -416,7 +416,8 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
                 progress = std::make_unique<QProgressDialog>(text(TextID::Suche_laeuft),
                                                              text(TextID::Suche_abbrechen), 0, 0, this);
                 progress->setWindowModality(Qt::WindowModal);
-                progress->setMinimumDuration(0);
+                // A search over in a blink paints no window; its button is there all the same.
+                progress->setMinimumDuration(300);
                 // The window is repainted at most once a frame; its button is looked at every step.
                 watch = [&progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
                     if (pace.due(ProgressPace::Clock::now())) {

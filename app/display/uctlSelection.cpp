@@ -212,7 +212,8 @@ void uctlSelection::ReloadMaterialList() {
     m_currentDesignationList = list()->Materials(a.steelgroup, a.standard, a.standardType, a.supplier,
                                                  a.country, a.materialNumbers, a.symbols, a.tradenames, "");
     if (combinationResultBuilder() != nullptr) {
-        combinationResultBuilder()->SetDesignationResultSet(m_currentDesignationList, true);
+        combinationResultBuilder()->SetDesignationResultSet(m_currentDesignationList, true,
+                                                            list()->MembersOf(m_currentDesignationList));
     }
     showStandardInfo();
     m_search->setFocus();
@@ -250,7 +251,8 @@ void uctlSelection::searchEntered() {
             m_patternResult = nullptr;
             m_list->setItems(m_currentDesignationList);
             if (combinationResultBuilder() != nullptr) {
-                combinationResultBuilder()->SetDesignationResultSet(m_currentDesignationList, true);
+                combinationResultBuilder()->SetDesignationResultSet(
+                    m_currentDesignationList, true, list()->MembersOf(m_currentDesignationList));
             }
             m_list->Show();
         } else {
@@ -380,7 +382,10 @@ void uctlSelection::materialsAvailable(const std::shared_ptr<platform::db::Recor
         m_patternResult = records;
     }
     if (combinationResultBuilder() != nullptr) {
-        combinationResultBuilder()->SetDesignationResultSet(records, true);
+        combinationResultBuilder()->SetDesignationResultSet(
+            records, true,
+            list() != nullptr ? list()->MembersOf(records)
+                              : orvik::objects::CombinationResultBuilder::Members());
     }
     m_list->setListType(0);
     m_list->setItems(records);

@@ -15,15 +15,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace property {
 
 namespace {
+
+// How long a combination runs before its progress window comes up.
+constexpr qint64 kQuietMilliseconds = 300;
 
 using orvik::objects::CombinationResultBuilder;
 constexpr int Twips = orvik::common::qt::TwipsPerPixel;
@@ -244,7 +249,34 @@ void frmErgebniskombination::clearGrid() {
 void frmErgebniskombination::BuildAndShow() {
     const display::WaitCursor wait;
     clearGrid();
-    m_list = m_builder ? m_builder->Build() : nullptr;
+    std::unique_ptr<QProgressDialog> window;
+    bool stopped = false;
+    QElapsedTimer clock;
+    clock.start();
+    const auto progress = [this, &window, &stopped, &clock](std::int64_t done, std::int64_t total) {
+        if (m_progress) {
+            stopped = !m_progress(done, total);
+            return !stopped;
+        }
+        // A combination over in a blink makes no window at all.
+        if (!window && clock.elapsed() < kQuietMilliseconds) {
+            return true;
+        }
+        if (!window) {
+            window = std::make_unique<QProgressDialog>(text(m_relay, orvik::common::TextID::Suche_laeuft),
+                                                       text(m_relay, orvik::common::TextID::Suche_abbrechen),
+                                                       0, 100, this);
+            window->setWindowModality(Qt::WindowModal);
+            window->setMinimumDuration(0);
+        }
+        // In per cent: the counts may pass what a progress window takes.
+        window->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
+        QApplication::processEvents();
+        stopped = window->wasCanceled();
+        return !stopped;
+    };
+    m_list = m_builder ? m_builder->Build(progress) : nullptr;
+    window.reset();
     std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>> items;
     const int count = m_list ? m_list->Count() : 0;
     items.reserve(static_cast<std::size_t>(count));
@@ -271,7 +303,7 @@ void frmErgebniskombination::BuildAndShow() {
     const bool combined = std::count_if(m_chkResult.begin(), m_chkResult.end(),
                                         [](const QCheckBox* box) { return box->isChecked(); }) >= 2;
     m_statusBar->setPanelText(QString::fromLatin1(StatusPanel),
-                              combined && count == 0
+                              combined && count == 0 && !stopped
                                   ? text(m_relay, orvik::common::TextID::Keinen_passenden_Werkstoff_gefunden)
                                   : QString());
 }

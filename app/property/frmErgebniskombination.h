@@ -61,6 +61,10 @@ public:
     using MaterialNumberSource =
         std::function<std::vector<std::string>(const std::vector<orvik::dataservice::SteelInCountry>& pairs)>;
     void setMaterialNumberSource(MaterialNumberSource source) { m_materialNumberSource = std::move(source); }
+    /// What a long combination tells its progress to (see CombinationResultBuilder::Build); by
+    /// default a progress window with a cancel button, made once the combination has run 300 ms.
+    using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -101,6 +105,7 @@ private:
     platform::Subscription m_reseted;
     platform::Subscription m_thrown;
     MaterialNumberSource m_materialNumberSource;
+    Progress m_progress;
     /// The material numbers of the combination shown, read once: each showing lists it again.
     std::map<std::pair<std::string, std::int32_t>, QString> m_materialNumbers;
 };

@@ -79,6 +79,25 @@ void CompSearchSqlBuilder::SetKnownElements(std::vector<std::string> elements) {
 }
 
 std::string CompSearchSqlBuilder::GetSearchSql(std::int32_t idCountry) const {
+    const auto rows = selection(idCountry);
+    return rows.empty() ? rows : rows + " ORDER BY tabStahlbezVorkommen.IndexSort;";
+}
+
+std::string CompSearchSqlBuilder::GetCountSql(std::int32_t idCountry,
+                                              std::optional<std::int64_t> atMost) const {
+    auto rows = selection(idCountry);
+    if (rows.empty()) {
+        return rows;
+    }
+    if (atMost) {
+        // The engine stops once it has found that many.
+        const std::string distinct = "SELECT DISTINCT ";
+        rows.insert(distinct.size(), "TOP " + SqlText::number(std::max<std::int64_t>(*atMost, 0)) + " ");
+    }
+    return "SELECT Count(*) AS Anzahl FROM (" + rows + ");";
+}
+
+std::string CompSearchSqlBuilder::selection(std::int32_t idCountry) const {
     if (!m_searchItems || m_searchItems->Count() == 0) {
         return {};
     }
@@ -98,11 +117,10 @@ std::string CompSearchSqlBuilder::GetSearchSql(std::int32_t idCountry) const {
             sql += " AND ";
         }
     }
-    const std::string order = " ORDER BY tabStahlbezVorkommen.IndexSort;";
     if (idCountry != 0) {
-        return sql + " AND ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) + ")" + order;
+        return sql + " AND ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) + ")";
     }
-    return sql + order;
+    return sql;
 }
 
 std::string CompSearchSqlBuilder::GetIdRangeSql() {

@@ -7,8 +7,10 @@
 #include "platform/CallError.h"
 #include "platform/VbConvert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace orvik::dataservice {
@@ -165,17 +167,76 @@ RecordsetPtr CompositionManager::GetCompositionById(const DatabasePtr& db, std::
     });
 }
 
+namespace {
+
+/// The builder for the criteria, its plan chosen on a sample of the search table.
+CompSearchSqlBuilder plannedBuilder(const DatabasePtr& db,
+                                    const std::shared_ptr<const orvik::common::CompositionSearchItems>& items,
+                                    std::vector<std::string> elements) {
+    CompSearchSqlBuilder builder;
+    builder.SetCompositionSearchItems(items);
+    builder.SetKnownElements(std::move(elements));
+    takeSample(db, builder);
+    return builder;
+}
+
+[[noreturn]] void noCriteria() {
+    throw platform::CallError(platform::err::InvalidProcedureCall, "OrvikServiceVers5",
+                              "The composition search has no criteria");
+}
+
+/// The rows of the search, counted by the engine (up to `atMost` where given): a round of the fuzzy
+/// narrowing needs no more.
+std::int64_t countRows(const DatabasePtr& db, std::int32_t idCountry,
+                       const std::shared_ptr<const orvik::common::CompositionSearchItems>& items,
+                       const std::vector<std::string>& elements, std::optional<std::int64_t> atMost) {
+    const auto sql = plannedBuilder(db, items, elements).GetCountSql(idCountry, atMost);
+    if (sql.empty()) {
+        noCriteria();
+    }
+    const auto rs = SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+    const auto count = rs->eof() ? 0 : wholeOrZero(rs->field(0));
+    rs->close();
+    return count;
+}
+
+/// Of the tolerances in the order they were tried, the one whose search gives the fewest rows, the
+/// earliest of equals. Each is counted only as far as the fewest found so far, the smallest
+/// tolerance first: it usually finds the fewest.
+template <typename CountAt>
+std::int32_t fewestRows(const std::vector<std::int32_t>& tried, const CountAt& countAt) {
+    std::vector<std::size_t> order(tried.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return tried[a] < tried[b]; });
+    std::optional<std::size_t> best;
+    std::int64_t fewest = 0;
+    for (const std::size_t i : order) {
+        if (best && tried[i] == tried[*best]) {
+            best = std::min(*best, i);
+            continue;
+        }
+        const std::int64_t rows =
+            countAt(tried[i], best ? std::optional<std::int64_t>(fewest + 1) : std::nullopt);
+        if (!best || rows < fewest || (rows == fewest && i < *best)) {
+            best = i;
+            fewest = rows;
+        }
+    }
+    return best ? tried[*best] : 0;
+}
+
+} // namespace
+
 RecordsetPtr
 CompositionManager::search(const DatabasePtr& db, std::int32_t idCountry,
-                           const std::shared_ptr<const orvik::common::CompositionSearchItems>& searchItems) {
-    CompSearchSqlBuilder builder;
-    builder.SetCompositionSearchItems(searchItems);
-    builder.SetKnownElements(elementsOf(db));
-    takeSample(db, builder);
-    const auto sql = builder.GetSearchSql(idCountry);
+                           const std::shared_ptr<const orvik::common::CompositionSearchItems>& searchItems,
+                           std::vector<std::string> elements) {
+    const auto sql = plannedBuilder(db, searchItems, std::move(elements)).GetSearchSql(idCountry);
     if (sql.empty()) {
-        throw platform::CallError(platform::err::InvalidProcedureCall, "OrvikServiceVers5",
-                                  "The composition search has no criteria");
+        noCriteria();
     }
     return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
 }
@@ -183,7 +244,8 @@ CompositionManager::search(const DatabasePtr& db, std::int32_t idCountry,
 RecordsetPtr CompositionManager::SearchCompositions(
     const DatabasePtr& db, std::int32_t idCountry,
     const std::shared_ptr<const orvik::common::CompositionSearchItems>& searchItems) {
-    return trapRecordset("SearchCompositions", [&] { return search(db, idCountry, searchItems); });
+    return trapRecordset("SearchCompositions",
+                         [&] { return search(db, idCountry, searchItems, elementsOf(db)); });
 }
 
 std::shared_ptr<const orvik::common::CompositionSearchItems>
@@ -212,30 +274,40 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
             throw platform::CallError(platform::err::InvalidProcedureCall, "OrvikServiceVers5",
                                       "The composition search has no criteria");
         }
+        // Each round only counts, and stops counting at `many`: beyond it every round is further
+        // from the wanted number than any round below it, and has too many, whatever its exact count
+        // (many >= 2 * wanted). Exact counts are taken at the end only where every round with rows
+        // had that many. The rows are read once, of the round chosen.
+        const auto elements = elementsOf(db);
+        const std::int64_t many = 2 * std::int64_t{std::max(requiredCompositions, 0)} + 1;
         std::int32_t step = 0;
-        bool stopped = false;
-        const auto run = [&](std::int32_t tolerance) -> RecordsetPtr {
-            if (progress && !progress(++step, tolerance)) {
-                stopped = true;
-                return nullptr;
-            }
-            return search(db, idCountry, FillEmptyTolerances(*searchItems, tolerance));
+        const auto told = [&](std::int32_t tolerance) {
+            return !progress || progress(++step, tolerance);
+        };
+        const auto criteriaAt = [&](std::int32_t tolerance) {
+            return FillEmptyTolerances(*searchItems, tolerance);
+        };
+        const auto countAt = [&](std::int32_t tolerance, std::optional<std::int64_t> atMost) {
+            return countRows(db, idCountry, criteriaAt(tolerance), elements, atMost);
         };
         std::int32_t tol = maxTolerance;
         std::int32_t upper = maxTolerance;
         std::int64_t bestDiff = -1;
         std::int32_t bestTol = 0;
         std::int32_t lastTol = 0;
-        std::int32_t count = 0;
-        RecordsetPtr rs;
+        std::int32_t countedTol = 0;
+        std::int64_t count = 0;
+        std::vector<std::int32_t> manyRounds; // the rounds that found `many` or more, in their order
         for (;;) {
-            rs = run(tol);
-            if (stopped) {
+            if (!told(tol)) {
                 return nullptr;
             }
-            if (SqlHelper::hasRows(*rs)) {
-                rs->moveLast();
-                count = rs->recordCount();
+            countedTol = tol;
+            count = countAt(tol, many);
+            if (count >= many) {
+                manyRounds.push_back(tol);
+            }
+            if (count > 0) {
                 const std::int64_t diff = std::llabs(std::int64_t{requiredCompositions} - count);
                 if (bestDiff < 0 || diff < bestDiff) {
                     bestDiff = diff;
@@ -254,7 +326,6 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
                     tol = tol + roundHalfEven((upper - tol) / 2.0);
                 }
             } else {
-                count = 0;
                 if (tol == maxTolerance) {
                     break;
                 }
@@ -269,13 +340,28 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
                 break;
             }
         }
-        const std::int64_t diff = std::llabs(std::int64_t{requiredCompositions} - count);
-        if (diff >= bestDiff || count == 0) {
-            rs = run(bestTol);
-            if (stopped) {
+        const bool bestHasMany = bestDiff >= 0 && !manyRounds.empty() &&
+                                 std::find(manyRounds.begin(), manyRounds.end(), bestTol) != manyRounds.end();
+        if (bestHasMany) {
+            // Every round with rows had too many: the best is the one with the fewest, the earliest
+            // of equals. The last round is never nearer, so the best runs again.
+            bestTol = fewestRows(manyRounds, countAt);
+            if (!told(bestTol)) {
                 return nullptr;
             }
         }
+        const std::int64_t diff = std::llabs(std::int64_t{requiredCompositions} - count);
+        std::int32_t chosen = countedTol;
+        if (bestHasMany) {
+            chosen = bestTol;
+        } else if (diff >= bestDiff || count == 0) {
+            // The best round was an earlier one: it runs again, as a round of its own.
+            if (!told(bestTol)) {
+                return nullptr;
+            }
+            chosen = bestTol;
+        }
+        auto rs = search(db, idCountry, criteriaAt(chosen), elements);
         if (SqlHelper::hasRows(*rs)) {
             rs->moveFirst();
         }

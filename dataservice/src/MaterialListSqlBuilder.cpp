@@ -49,6 +49,31 @@ std::string MaterialListSqlBuilder::CountryCondition(std::int32_t id) {
 std::string MaterialListSqlBuilder::BuildSql(bool includeMaterialNumber, bool includeSymbols,
                                              bool includeTradenames, std::string_view pattern,
                                              bool suppressNationalEnDesignations) const {
+    // Id_Land is delivered beyond the seven columns of the list: the result combination reads it.
+    return "SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Bezeichnung, SuchBezeichnung, Kennung, "
+           "IndexSort, Id_Land FROM " +
+           source(includeMaterialNumber, includeSymbols, includeTradenames, pattern,
+                  suppressNationalEnDesignations) +
+           " ORDER BY IndexSort;";
+}
+
+std::string MaterialListSqlBuilder::BuildMembersSql(bool includeMaterialNumber, bool includeSymbols,
+                                                    bool includeTradenames, std::string_view pattern,
+                                                    bool suppressNationalEnDesignations,
+                                                    const std::vector<std::int64_t>& occurrences) const {
+    std::string sql = "SELECT Id_StahlbezVorkommen FROM " +
+                      source(includeMaterialNumber, includeSymbols, includeTradenames, pattern,
+                             suppressNationalEnDesignations) +
+                      " AND (Id_StahlbezVorkommen IN (";
+    for (std::size_t i = 0; i < occurrences.size(); ++i) {
+        sql += (i == 0 ? "" : ", ") + SqlText::number(occurrences[i]);
+    }
+    return sql + "));";
+}
+
+std::string MaterialListSqlBuilder::source(bool includeMaterialNumber, bool includeSymbols,
+                                           bool includeTradenames, std::string_view pattern,
+                                           bool suppressNationalEnDesignations) const {
     const auto filter =
         FilterCreator::CreateFilter(includeMaterialNumber, includeSymbols, includeTradenames, m_country,
                                     m_standard, pattern, suppressNationalEnDesignations);
@@ -62,11 +87,7 @@ std::string MaterialListSqlBuilder::BuildSql(bool includeMaterialNumber, bool in
     if (bySupplier) {
         view += "_Firma";
     }
-    // Id_Land is delivered beyond the seven columns of the list: the result combination reads it.
-    std::string sql =
-        "SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Bezeichnung, SuchBezeichnung, Kennung, "
-        "IndexSort, Id_Land FROM " +
-        view + " WHERE ";
+    std::string sql = view + " WHERE ";
 
     // A standard filter always tests the standard type too, with the value given (also -1).
     if (byStandard) {
@@ -82,7 +103,7 @@ std::string MaterialListSqlBuilder::BuildSql(bool includeMaterialNumber, bool in
     if ((m_mask & CountryBit) != 0) {
         sql += CountryCondition(m_country) + " AND ";
     }
-    return sql + filter + " ORDER BY IndexSort;";
+    return sql + filter;
 }
 
 } // namespace orvik::dataservice

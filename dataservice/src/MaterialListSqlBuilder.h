@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvik::dataservice {
 
@@ -19,6 +20,12 @@ public:
     [[nodiscard]] std::string BuildSql(bool includeMaterialNumber, bool includeSymbols,
                                        bool includeTradenames, std::string_view pattern,
                                        bool suppressNationalEnDesignations) const;
+    /// The statement for those of `occurrences` that the list of BuildSql with the same arguments
+    /// holds: their `Id_StahlbezVorkommen`, in no order.
+    [[nodiscard]] std::string BuildMembersSql(bool includeMaterialNumber, bool includeSymbols,
+                                              bool includeTradenames, std::string_view pattern,
+                                              bool suppressNationalEnDesignations,
+                                              const std::vector<std::int64_t>& occurrences) const;
 
     /// A detailed group (id above 9999) tests `Id_Stahlgruppe`, a main group `IntGruppe`.
     [[nodiscard]] static std::string SteelgroupCondition(std::int32_t id);
@@ -26,6 +33,10 @@ public:
     [[nodiscard]] static std::string CountryCondition(std::int32_t id);
 
 private:
+    /// The stored query and the conditions of the list: "<query> WHERE <conditions>".
+    [[nodiscard]] std::string source(bool includeMaterialNumber, bool includeSymbols, bool includeTradenames,
+                                     std::string_view pattern, bool suppressNationalEnDesignations) const;
+
     static constexpr int SteelgroupBit = 1;
     static constexpr int StandardBit = 2;
     static constexpr int SupplierBit = 4;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -44,12 +45,13 @@ bool containsByFind(platform::db::Recordset& set, const std::string& occurrence)
 /// is not one, is searched as before. The set is left on its first row.
 class Occurrences {
 public:
-    explicit Occurrences(const RecordsetPtr& set) : m_set(set) {
+    Occurrences(const RecordsetPtr& set, const std::function<void()>& step) : m_set(set) {
         if (isEmpty(*set)) {
             return;
         }
         std::unordered_set<std::int64_t> ids;
         for (set->moveFirst(); !set->eof(); set->moveNext()) {
+            step();
             const auto id = set->field("Id_StahlbezVorkommen");
             if (id.type() == platform::Variant::Type::Integer) {
                 ids.insert(id.asInteger());
@@ -74,20 +76,104 @@ public:
         return !isEmpty(*m_set) && containsByFind(*m_set, occurrence);
     }
 
+    /// The occurrences of `candidates` that the set holds, as `members` answers for it.
+    Occurrences(const RecordsetPtr& set, const std::vector<std::int64_t>& held) : m_set(set) {
+        m_ids.emplace(held.begin(), held.end());
+    }
+
 private:
     RecordsetPtr m_set;
     std::optional<std::unordered_set<std::int64_t>> m_ids;
 };
 
+// Asking the database for an occurrence costs about as much as reading a few rows of a result.
+constexpr std::size_t kRowsPerAsked = 4;
+
+/// The occurrences each set holds but `except`: read from the set, or for the set `asked` with its
+/// `members` given, asked for those of `candidates` when that is quicker than reading it.
 std::vector<Occurrences> occurrencesOf(const std::vector<RecordsetPtr>& sets,
-                                       const platform::db::Recordset* except = nullptr) {
+                                       const platform::db::Recordset* except, const RecordsetPtr& asked,
+                                       const CombinationResultBuilder::Members& members,
+                                       const std::vector<std::int64_t>& candidates,
+                                       const std::function<void()>& step) {
     std::vector<Occurrences> all;
     for (const auto& set : sets) {
-        if (set.get() != except) {
-            all.emplace_back(set);
+        if (set.get() == except) {
+            continue;
         }
+        if (set == asked && members && !isEmpty(*set) &&
+            candidates.size() * kRowsPerAsked < static_cast<std::size_t>(std::max(rowCount(*set), 0))) {
+            try {
+                all.emplace_back(set, members(candidates));
+                continue;
+            } catch (const std::exception&) {
+                // Read below, as without the test.
+            }
+        }
+        all.emplace_back(set, step);
     }
     return all;
+}
+
+/// A stop the caller asked for through the progress.
+struct Stopped {};
+
+/// Tells the progress at the start and every so many rows.
+class Steps {
+public:
+    Steps(const CombinationResultBuilder::Progress& progress, std::int64_t total)
+        : m_progress(progress), m_total(total) {
+        tell();
+    }
+    void step() {
+        if (++m_done % kEvery == 0) {
+            tell();
+        }
+    }
+
+private:
+    // A few milliseconds of rows: often enough for a progress window, seldom enough to cost nothing.
+    static constexpr std::int64_t kEvery = 8192;
+
+    void tell() const {
+        if (m_progress && !m_progress(std::min(m_done, m_total), m_total)) {
+            throw Stopped{};
+        }
+    }
+
+    const CombinationResultBuilder::Progress& m_progress;
+    std::int64_t m_total;
+    std::int64_t m_done = 0;
+};
+
+/// The occurrences of a result as whole numbers; those that are none are left out (the sets are
+/// then searched for them).
+std::vector<std::int64_t> occurrenceIds(platform::db::Recordset& set) {
+    std::vector<std::int64_t> ids;
+    if (isEmpty(set)) {
+        return ids;
+    }
+    for (set.moveFirst(); !set.eof(); set.moveNext()) {
+        const auto id = set.field("Id_StahlbezVorkommen");
+        if (id.type() == platform::Variant::Type::Integer) {
+            ids.push_back(id.asInteger());
+        }
+    }
+    set.moveFirst();
+    return ids;
+}
+
+std::vector<std::int64_t> occurrenceIds(const MaterialItems& items) {
+    std::vector<std::int64_t> ids;
+    for (const auto& item : items) {
+        const std::string& text = item->IdDesigCountry;
+        std::int64_t id = 0;
+        const char* end = text.data() + text.size();
+        if (const auto [stop, ec] = std::from_chars(text.data(), end, id); ec == std::errc{} && stop == end) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
 }
 
 bool inAll(const std::vector<Occurrences>& sets, const std::string& occurrence) {
@@ -152,12 +238,14 @@ void CombinationResultBuilder::resultChanged() {
     ListReseted.raise();
 }
 
-std::shared_ptr<CombinationResultList> CombinationResultBuilder::Build() {
+std::shared_ptr<CombinationResultList> CombinationResultBuilder::Build(const Progress& progress) {
     if (!m_rebuild && !m_changed) {
         return m_list;
     }
     try {
-        recombine();
+        recombine(progress);
+    } catch (const Stopped&) {
+        m_list->Clear();
     } catch (const platform::CallError& e) {
         m_list->Clear();
         ThrowException.raise(common::Helper::CreateExceptionObject(e.number(), "CombinationResultBuilder",
@@ -170,7 +258,7 @@ std::shared_ptr<CombinationResultList> CombinationResultBuilder::Build() {
     return m_list;
 }
 
-void CombinationResultBuilder::recombine() {
+void CombinationResultBuilder::recombine(const Progress& progress) {
     const bool combinable[KindCount] = {DesignationCombinationPossible() && m_include[Designation],
                                         CompositionCombinationPossible() && m_include[Composition],
                                         ExtendedCompositionCombinationPossible() && m_include[ExtComposition],
@@ -204,22 +292,34 @@ void CombinationResultBuilder::recombine() {
         }
     }
     m_list->Clear();
-    if (m_available[Property] && m_include[Property]) {
-        driveByProperty(sets, drivingCount);
+    const bool byProperty = m_available[Property] && m_include[Property];
+    std::int64_t total = byProperty && m_propertyResult ? m_propertyResult->Count() : 0;
+    for (const auto& set : sets) {
+        total += std::max(rowCount(*set), 0);
+    }
+    Steps steps(progress, total);
+    const std::function<void()> step = [&steps] {
+        steps.step();
+    };
+    if (byProperty) {
+        driveByProperty(sets, drivingCount, step);
     } else if (driving) {
-        driveBySet(sets, driving);
+        driveBySet(sets, driving, step);
     }
     m_rebuild = false;
     m_changed = false;
 }
 
 void CombinationResultBuilder::driveByProperty(const std::vector<RecordsetPtr>& sets,
-                                               std::int32_t drivingCount) {
+                                               std::int32_t drivingCount, const std::function<void()>& step) {
     if (!m_propertyResult) {
         return;
     }
-    const auto occurrences = occurrencesOf(sets);
+    const auto occurrences = occurrencesOf(
+        sets, nullptr, m_sets[Designation], m_designationMembers,
+        m_designationMembers ? occurrenceIds(*m_propertyResult) : std::vector<std::int64_t>(), step);
     for (const auto& hit : *m_propertyResult) {
+        step();
         if (!inAll(occurrences, hit->IdDesigCountry)) {
             continue;
         }
@@ -238,13 +338,16 @@ void CombinationResultBuilder::driveByProperty(const std::vector<RecordsetPtr>& 
     }
 }
 
-void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
-                                          const RecordsetPtr& driving) {
+void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets, const RecordsetPtr& driving,
+                                          const std::function<void()>& step) {
     if (isEmpty(*driving)) {
         return;
     }
-    const auto occurrences = occurrencesOf(sets, driving.get());
+    const auto occurrences =
+        occurrencesOf(sets, driving.get(), m_sets[Designation], m_designationMembers,
+                      m_designationMembers ? occurrenceIds(*driving) : std::vector<std::int64_t>(), step);
     for (driving->moveFirst(); !driving->eof(); driving->moveNext()) {
+        step();
         const auto occurrence = platform::CStr(driving->field("Id_StahlbezVorkommen"));
         if (!inAll(occurrences, occurrence)) {
             continue;

@@ -207,11 +207,26 @@ std::shared_ptr<platform::db::Recordset> List::Materials(std::int32_t idSteelgro
             [connection] { return connection && connection->Settings().SuppressNationalEnDesignations(); });
         // Without a connection the data service reports the missing database itself.
         const auto db = m_connection ? m_connection->FilterDatabase() : nullptr;
+        orvik::dataservice::ListMembers members;
         rs = manager->GetMaterialList(db, idSteelgroup, idStandard, idStandardType, idSupplier, IdCountry,
-                                      includeMaterialNumber, includeSymbols, includeTradenames, pattern);
+                                      includeMaterialNumber, includeSymbols, includeTradenames, pattern,
+                                      &members);
+        std::erase_if(m_members, [](const auto& entry) { return entry.first.expired(); });
+        if (rs && members) {
+            m_members.emplace_back(rs, std::move(members));
+        }
     }
     MaterialsAvailable.raise(rs, std::string(pattern));
     return rs;
+}
+
+List::Members List::MembersOf(const std::shared_ptr<platform::db::Recordset>& materials) const {
+    for (const auto& [held, members] : m_members) {
+        if (materials && held.lock() == materials) {
+            return members;
+        }
+    }
+    return {};
 }
 
 std::shared_ptr<objects::Elements> List::Elements() {

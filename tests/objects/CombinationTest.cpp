@@ -247,3 +247,46 @@ TEST_F(CombinationTest, AResultRowWithoutOccurrenceMatchesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A long combination tells its progress; a stop leaves the list empty without a report, and the next
+// build combines in full.
+TEST_F(CombinationTest, AStoppedBuildLeavesTheListEmptyAndTheNextOneCombines) {
+    for (const bool byProperty : {false, true}) {
+        SCOPED_TRACE(byProperty ? "property result drives" : "a record set drives");
+        CombinationResultBuilder builder;
+        int reports = 0;
+        const auto subscription = builder.ThrowException.subscribe([&](const auto&) { ++reports; });
+        builder.SetDesignationResultSet(search("B"), true);
+        builder.SetCompositionResultSet(search("A"), true);
+        if (byProperty) {
+            builder.SetPropertyResult(propertyHits({402, 303, 202, 101}), true);
+            builder.IncludeProperty(true);
+        }
+        builder.IncludeDesignation(true);
+        builder.IncludeComposition(true);
+        std::vector<std::pair<std::int64_t, std::int64_t>> told;
+        const auto stopped = builder.Build([&](std::int64_t done, std::int64_t total) {
+            told.emplace_back(done, total);
+            return false;
+        });
+        ASSERT_TRUE(stopped);
+        EXPECT_EQ(stopped->Count(), 0);
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told.front().first, 0);
+        EXPECT_GT(told.front().second, 0);
+        EXPECT_EQ(reports, 0);
+        std::int64_t last = -1;
+        const auto full = builder.Build([&](std::int64_t done, std::int64_t total) {
+            EXPECT_LE(done, total);
+            EXPECT_GE(done, last);
+            last = done;
+            return true;
+        });
+        EXPECT_EQ(occurrences(*full), (std::vector<std::string>{"303", "202"}));
+        EXPECT_EQ(reports, 0);
+    }
+}
+
+} // namespace

@@ -30,6 +30,11 @@ public:
     /// `Kennung`, `Id_Land`, `IndexSort`, distinct, by `IndexSort`. With a sample taken (SetSample) it names
     /// the way SQLite reads the search table; the rows are the same.
     [[nodiscard]] std::string GetSearchSql(std::int32_t idCountry) const;
+    /// One row, one column: the number of rows GetSearchSql gives, counted by the engine without
+    /// handing them out; with `atMost`, that number where it is smaller, else `atMost`. Empty
+    /// without criteria.
+    [[nodiscard]] std::string GetCountSql(std::int32_t idCountry,
+                                          std::optional<std::int64_t> atMost = std::nullopt) const;
 
     /// One row: the lowest and the highest composition id of the search table (Null when empty).
     [[nodiscard]] static std::string GetIdRangeSql();
@@ -43,6 +48,9 @@ public:
     void SetSample(std::int64_t firstId, const std::vector<std::int64_t>& counts);
 
 private:
+    /// GetSearchSql without its order.
+    [[nodiscard]] std::string selection(std::int32_t idCountry) const;
+
     struct Plan {
         std::vector<std::int32_t> order; ///< positions of the criteria, the most selective first
         std::int32_t indexed = 0;        ///< the position whose index SQLite reads; 0: the whole table

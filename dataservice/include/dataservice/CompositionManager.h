@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvik::common {
 class CompositionSearchItems;
@@ -57,7 +59,8 @@ private:
     /// One search without the trap.
     [[nodiscard]] static RecordsetPtr
     search(const DatabasePtr& db, std::int32_t idCountry,
-           const std::shared_ptr<const orvik::common::CompositionSearchItems>& searchItems);
+           const std::shared_ptr<const orvik::common::CompositionSearchItems>& searchItems,
+           std::vector<std::string> elements);
     [[nodiscard]] static std::shared_ptr<const orvik::common::CompositionSearchItems>
     FillEmptyTolerances(const orvik::common::CompositionSearchItems& searchItems, std::int32_t tolerance);
 

@@ -4,6 +4,8 @@
 #include "objects/CombinationResultList.h"
 #include "platform/Event.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,15 +56,26 @@ public:
     void SetExtendedCompositionResultSet(RecordsetPtr result, bool available) {
         setRecordset(ExtComposition, std::move(result), available);
     }
-    void SetDesignationResultSet(RecordsetPtr result, bool available) {
+    /// Which of the given occurrences (`Id_StahlbezVorkommen`) a result holds, asked of the database
+    /// without reading the result; it may throw, the result is then read.
+    using Members = std::function<std::vector<std::int64_t>(const std::vector<std::int64_t>& occurrences)>;
+    /// `members`, where given, answers for the rows of `result` (List::MembersOf): a long list is
+    /// then asked for the occurrences of a shorter result instead of being read to its end.
+    void SetDesignationResultSet(RecordsetPtr result, bool available, Members members = {}) {
+        m_designationMembers = std::move(members);
         setRecordset(Designation, std::move(result), available);
     }
     void SetPropertyResult(std::shared_ptr<MaterialItems> result, bool available);
 
+    /// Told at the start of a combination and now and then while it runs: the rows gone through and
+    /// the rows of the results in all; answers false to stop it.
+    using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
     /// The combined list, the same object every time; recombined only after a change. With fewer
     /// than two included and possible results it stays empty. After a failure (ThrowException) the
-    /// list is empty.
-    [[nodiscard]] std::shared_ptr<CombinationResultList> Build();
+    /// list is empty; after a stop asked by `progress` too, without a report, and the next Build
+    /// combines again.
+    [[nodiscard]] std::shared_ptr<CombinationResultList> Build(const Progress& progress = {});
 
     platform::Event<> ListReseted;
     platform::Event<const std::shared_ptr<const common::Exception>&> ThrowException;
@@ -74,11 +87,15 @@ private:
     [[nodiscard]] bool possible(Kind kind) const;
     void setRecordset(Kind kind, RecordsetPtr result, bool available);
     void resultChanged();
-    void recombine();
-    void driveByProperty(const std::vector<RecordsetPtr>& sets, std::int32_t drivingCount);
-    void driveBySet(const std::vector<RecordsetPtr>& sets, const RecordsetPtr& driving);
+    /// `step` is called once per row gone through.
+    void recombine(const Progress& progress);
+    void driveByProperty(const std::vector<RecordsetPtr>& sets, std::int32_t drivingCount,
+                         const std::function<void()>& step);
+    void driveBySet(const std::vector<RecordsetPtr>& sets, const RecordsetPtr& driving,
+                    const std::function<void()>& step);
 
     RecordsetPtr m_sets[KindCount];
+    Members m_designationMembers;
     std::shared_ptr<MaterialItems> m_propertyResult;
     bool m_available[KindCount] = {};
     bool m_include[KindCount] = {};

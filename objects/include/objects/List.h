@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::db {
 class Recordset;
@@ -67,6 +69,10 @@ public:
                                                        std::int32_t IdCountry, bool includeMaterialNumber,
                                                        bool includeSymbols, bool includeTradenames,
                                                        std::string_view pattern = "");
+    /// Which of the given occurrences a record set that Materials returned holds, asked of the
+    /// database without reading the list; empty for another record set or one no longer held.
+    using Members = std::function<std::vector<std::int64_t>(const std::vector<std::int64_t>& occurrences)>;
+    [[nodiscard]] Members MembersOf(const std::shared_ptr<platform::db::Recordset>& materials) const;
     /// Keyed by the element symbol.
     std::shared_ptr<objects::Elements> Elements();
 
@@ -91,6 +97,8 @@ private:
               const std::function<void(const platform::db::Recordset&)>& entry);
 
     std::shared_ptr<objects::Connection> m_connection;
+    /// The membership tests of the lists Materials returned, while their record sets live.
+    std::vector<std::pair<std::weak_ptr<platform::db::Recordset>, Members>> m_members;
 };
 
 } // namespace orvik::objects

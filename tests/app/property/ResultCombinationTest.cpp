@@ -99,7 +99,14 @@ void ResultCombinationTest::intersectsTheThreeSearchesAndOpensASteel() {
     box(window, 1)->setChecked(true);
     QVERIFY(combine->isEnabled());
     box(window, 3)->setChecked(true);
+    // Cancelled at its start, the combination lists nothing; asked again, it combines in full.
+    int told = 0;
+    window.setProgress([&told](std::int64_t, std::int64_t) { return ++told > 1; });
     combine->click();
+    QCOMPARE(told, 1);
+    QCOMPARE(grid.Rows(), 0);
+    combine->click();
+    QVERIFY(told > 1);
 
     QStringList combined;
     for (int r = 0; r < grid.Rows(); ++r) {

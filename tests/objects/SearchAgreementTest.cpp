@@ -1,0 +1,367 @@
+// The searches' quick paths against the plain ones they replace, on a generated database of a few
+// hundred steels and many criteria taken from its own analyses: the same rows, in the same order,
+// with every column alike (ties of IndexSort, Nulls and joined designations included).
+
+#ifdef GK_HAVE_GENERATOR
+
+#include "ServiceTestSupport.h"
+#include "common/CompositionSearchItems.h"
+#include "dataservice/CompositionManager.h"
+#include "dataservice/MaterialManager.h"
+#include "generator/LargeDatabaseGenerator.h"
+#include "objects/CombinationResultBuilder.h"
+#include "objects/CombinationResultItem.h"
+#include "objects/CombinationResultList.h"
+#include "objects/MaterialItems.h"
+#include "platform/VbConvert.h"
+#include "platform/db/Dao.h"
+#include "test_support/FixtureDatabases.h"
+#include "test_support/TempFolder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvik::common::CompositionSearchItems;
+using orvik::common::CompositionSearchMethod;
+using orvik::dataservice::CompositionManager;
+using orvik::dataservice::DatabasePtr;
+using orvik::dataservice::RecordsetPtr;
+
+class SearchAgreement : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = std::make_unique<test_support::TempFolder>();
+        generator::GeneratorOptions options;
+        options.steelCount = 300;
+        options.seed = 43;
+        options.outputDir = s_dir->path();
+        options.schemaDir = test_support::schemaFolder();
+        generator::LargeDatabaseGenerator(options).generate();
+        s_opener = std::make_unique<servicetest::Opener>();
+        s_db = s_opener->open((s_dir->path() / "Graukant.MDB").string());
+        s_filter = s_opener->open((s_dir->path() / "Filter.mdb").string());
+    }
+    static void TearDownTestSuite() {
+        s_filter.reset();
+        s_db.reset();
+        s_opener.reset();
+        s_dir.reset();
+    }
+    static const DatabasePtr& db() { return s_db; }
+    static const DatabasePtr& filter() { return s_filter; }
+
+private:
+    static inline std::unique_ptr<test_support::TempFolder> s_dir;
+    static inline std::unique_ptr<servicetest::Opener> s_opener;
+    static inline DatabasePtr s_db;
+    static inline DatabasePtr s_filter;
+};
+
+/// Every row of the set from where it stands, each column as text (Null marked).
+std::vector<std::vector<std::string>> rowsOf(const RecordsetPtr& rs) {
+    std::vector<std::vector<std::string>> rows;
+    for (; rs && !rs->eof(); rs->moveNext()) {
+        std::vector<std::string> row;
+        for (std::int32_t c = 0; c < rs->fieldCount(); ++c) {
+            const auto value = rs->field(c);
+            row.push_back(value.isNull() ? "<null>" : platform::CStr(value));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string number(double value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << value;
+    return out.str();
+}
+
+struct Value {
+    std::string element;
+    std::string min;
+    std::string max;
+};
+
+/// The element values of compositions drawn at random, in the order of the elements.
+std::vector<std::vector<Value>> drawnAnalyses(const DatabasePtr& db, std::size_t count) {
+    const auto ids = db->openRecordset("SELECT Id_Analyse FROM tabAnalyse ORDER BY Id_Analyse",
+                                       platform::db::RecordsetType::Snapshot);
+    std::vector<std::int64_t> all;
+    for (; !ids->eof(); ids->moveNext()) {
+        all.push_back(ids->field(0).asInteger());
+    }
+    std::mt19937 random(43);
+    std::shuffle(all.begin(), all.end(), random);
+    std::vector<std::vector<Value>> analyses;
+    for (std::size_t i = 0; i < all.size() && analyses.size() < count; ++i) {
+        const auto values =
+            db->openRecordset("SELECT w.ID_Element, w.MinWert, w.MaxWert FROM tabAnalyseWert AS w INNER JOIN "
+                              "tabElemente AS e ON "
+                              "w.ID_Element = e.ID_Element WHERE w.Id_Analyse = " +
+                                  std::to_string(all[i]) + " AND e.Anzahl_NK > 0 ORDER BY e.Sortierung",
+                              platform::db::RecordsetType::Snapshot);
+        std::vector<Value> analysis;
+        for (; !values->eof(); values->moveNext()) {
+            const auto element = platform::CStr(values->field(0));
+            if (element.find('-') != std::string::npos) {
+                continue;
+            }
+            const auto min = values->field(1);
+            const auto max = values->field(2);
+            analysis.push_back({element, min.isNull() ? "" : number(platform::CDbl(min)),
+                                max.isNull() ? "" : number(platform::CDbl(max))});
+        }
+        if (!analysis.empty()) {
+            analyses.push_back(std::move(analysis));
+        }
+    }
+    return analyses;
+}
+
+std::shared_ptr<CompositionSearchItems> criteriaOf(const std::vector<Value>& analysis, std::size_t elements,
+                                                   CompositionSearchMethod method) {
+    auto items = std::make_shared<CompositionSearchItems>();
+    for (std::size_t i = 0; i < analysis.size() && i < elements; ++i) {
+        items->Add(analysis[i].element, analysis[i].min, analysis[i].max, "", "", "", method,
+                   std::to_string(i + 1));
+    }
+    return items;
+}
+
+std::int32_t halfEven(double x) {
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
+
+/// The narrowing as it was first written: each round's rows read to their end to count them.
+RecordsetPtr plainFuzzy(CompositionManager& manager, const DatabasePtr& db,
+                        const std::shared_ptr<CompositionSearchItems>& items, std::int32_t wanted,
+                        std::int32_t maxTolerance) {
+    const auto run = [&](std::int32_t tolerance) {
+        auto copy = items->Copy();
+        for (std::int32_t p = 1; p <= copy->Count(); ++p) {
+            const auto item = copy->item(p);
+            if (item->ToleranceMin().empty()) {
+                item->ToleranceMin(std::to_string(tolerance));
+            }
+            if (item->ToleranceMax().empty()) {
+                item->ToleranceMax(std::to_string(tolerance));
+            }
+        }
+        return manager.SearchCompositions(db, 0, copy);
+    };
+    std::int32_t tol = maxTolerance;
+    std::int32_t upper = maxTolerance;
+    std::int64_t bestDiff = -1;
+    std::int32_t bestTol = 0;
+    std::int32_t lastTol = 0;
+    std::int64_t count = 0;
+    RecordsetPtr rs;
+    for (;;) {
+        rs = run(tol);
+        if (!rs->eof()) {
+            rs->moveLast();
+            count = rs->recordCount();
+            const std::int64_t diff = std::llabs(wanted - count);
+            if (bestDiff < 0 || diff < bestDiff) {
+                bestDiff = diff;
+                bestTol = tol;
+            }
+            if (count == wanted) {
+                bestDiff = 0;
+                break;
+            }
+            if (count > wanted) {
+                upper = tol;
+                tol -= halfEven(tol / 2.0);
+            } else if (tol == maxTolerance) {
+                break;
+            } else {
+                tol += halfEven((upper - tol) / 2.0);
+            }
+        } else {
+            count = 0;
+            if (tol == maxTolerance) {
+                break;
+            }
+            tol += halfEven((upper - tol) / 2.0);
+        }
+        if (tol == lastTol) {
+            break;
+        }
+        lastTol = tol;
+        if (tol >= maxTolerance) {
+            break;
+        }
+    }
+    if (std::llabs(wanted - count) >= bestDiff || count == 0) {
+        rs = run(bestTol);
+    }
+    if (!rs->eof()) {
+        rs->moveFirst();
+    }
+    return rs;
+}
+
+// The fuzzy search counts its rounds without reading their rows; it must still choose the round the
+// plain narrowing chose and give its rows as they were.
+TEST_F(SearchAgreement, FuzzySearchGivesTheRowsOfThePlainNarrowing) {
+    const auto analyses = drawnAnalyses(db(), 40);
+    ASSERT_GE(analyses.size(), 40U);
+    struct Shape {
+        std::size_t elements;
+        std::int32_t wanted;
+        std::int32_t maxTolerance;
+        CompositionSearchMethod method;
+    };
+    const Shape shapes[] = {
+        {3, 1, 10, CompositionSearchMethod::Outside},   {99, 20, 50, CompositionSearchMethod::Outside},
+        {3, 100, 50, CompositionSearchMethod::Outside}, {99, 1, 50, CompositionSearchMethod::Inside},
+        {3, 20, 10, CompositionSearchMethod::Inside},   {2, 5, 50, CompositionSearchMethod::Outside},
+        {1, 300, 50, CompositionSearchMethod::Outside}};
+    std::size_t nonEmpty = 0;
+    for (std::size_t i = 0; i < analyses.size(); ++i) {
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE("analysis " + std::to_string(i) + ", " + std::to_string(shape.elements) +
+                         " elements, " + std::to_string(shape.wanted) + " wanted, tolerance " +
+                         std::to_string(shape.maxTolerance));
+            const auto items = criteriaOf(analyses[i], shape.elements, shape.method);
+            CompositionManager manager;
+            servicetest::EventLog log(manager);
+            const auto plain = rowsOf(plainFuzzy(manager, db(), items, shape.wanted, shape.maxTolerance));
+            const auto quick =
+                rowsOf(manager.FuzzySearchCompositions(db(), 0, items, shape.wanted, shape.maxTolerance));
+            EXPECT_EQ(quick, plain);
+            EXPECT_EQ(log.count(), 0U);
+            nonEmpty += plain.empty() ? 0 : 1;
+        }
+    }
+    // The inputs must reach rows, or the comparison shows nothing.
+    EXPECT_GT(nonEmpty, analyses.size());
+}
+
+/// The occurrences of the filter database in a random order.
+std::vector<std::int64_t> shuffledOccurrences(const DatabasePtr& filter, unsigned seed) {
+    const auto all = filter->openRecordset("SELECT Id_StahlbezVorkommen FROM Stahlbez_Gruppe_Land",
+                                           platform::db::RecordsetType::Snapshot);
+    std::vector<std::int64_t> ids;
+    for (; !all->eof(); all->moveNext()) {
+        ids.push_back(all->field(0).asInteger());
+    }
+    std::mt19937 random(seed);
+    std::shuffle(ids.begin(), ids.end(), random);
+    return ids;
+}
+
+/// A search result over the given occurrences, with the columns and order the searches give (ties of
+/// IndexSort included); ids the database lacks find nothing.
+RecordsetPtr resultOf(const DatabasePtr& filter, const std::vector<std::int64_t>& ids) {
+    std::string list;
+    for (const auto id : ids) {
+        list += (list.empty() ? "" : ", ") + std::to_string(id);
+    }
+    return filter->openRecordset(
+        "SELECT Id_StahlbezVorkommen, Id_Stahl, Id_Stahlbez, Bezeichnung, IndexSort, Id_Land "
+        "FROM Stahlbez_Gruppe_Land WHERE Id_StahlbezVorkommen IN (" +
+            (list.empty() ? std::string("-1") : list) + ") ORDER BY IndexSort",
+        platform::db::RecordsetType::Snapshot);
+}
+
+std::shared_ptr<orvik::objects::MaterialItems> itemsOf(const RecordsetPtr& rs) {
+    auto items = std::make_shared<orvik::objects::MaterialItems>();
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        auto item = std::make_shared<orvik::objects::MaterialItem>();
+        item->IdDesigCountry = platform::CStr(rs->field("Id_StahlbezVorkommen"));
+        item->ID_Steel = platform::CStr(rs->field("Id_Stahl"));
+        item->ID_Label = platform::CStr(rs->field("Id_Stahlbez"));
+        item->Designation = platform::CStr(rs->field("Bezeichnung"));
+        item->Order = platform::CLng(rs->field("IndexSort"));
+        item->IdCountry = platform::CLng(rs->field("Id_Land"));
+        items->Add(std::move(item));
+    }
+    return items;
+}
+
+std::vector<std::string> combined(orvik::objects::CombinationResultBuilder& builder) {
+    builder.IncludeDesignation(true);
+    builder.IncludeComposition(true);
+    builder.IncludeProperty(true);
+    const auto list = builder.Build();
+    std::vector<std::string> rows;
+    for (int position = 1; list && position <= list->Count(); ++position) {
+        list->Move(position);
+        const auto item = list->Current();
+        rows.push_back(item->IdDesigCountry + "|" + item->idSteel + "|" + item->IdDesignation + "|" +
+                       item->Designation + "|" + std::to_string(item->Order) + "|" +
+                       std::to_string(item->IdCountry));
+    }
+    return rows;
+}
+
+// A designation list asked which occurrences it holds, instead of read to its end, must combine into
+// the rows the reading gives: lists of every country and of one, against results that hold ids the
+// list lacks, that drive by themselves or as a property result.
+TEST_F(SearchAgreement, DesignationListAskedCombinesAsRead) {
+    const auto occurrences = shuffledOccurrences(filter(), 43);
+    ASSERT_GT(occurrences.size(), 2000U);
+    std::mt19937 random(44);
+    std::size_t asked = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Every country, then countries of their own and 34, whose list takes in 32 and 18.
+        const std::int32_t country = std::array{-1, 34, 60, 5}[static_cast<std::size_t>(round % 4)];
+        orvik::dataservice::MaterialManager manager([] { return false; });
+        orvik::dataservice::ListMembers members;
+        const auto list =
+            manager.GetMaterialList(filter(), -1, -1, -1, -1, country, true, true, true, "", &members);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(members);
+        // Two results of up to forty occurrences each, one with an id beyond the database's.
+        std::uniform_int_distribution<std::size_t> size(1, 40);
+        std::uniform_int_distribution<std::size_t> from(0, occurrences.size() - 401);
+        const auto start1 = from(random);
+        const auto start2 = from(random);
+        std::vector<std::int64_t> ids1(occurrences.begin() + static_cast<std::ptrdiff_t>(start1),
+                                       occurrences.begin() +
+                                           static_cast<std::ptrdiff_t>(start1 + size(random)));
+        std::vector<std::int64_t> ids2(occurrences.begin() + static_cast<std::ptrdiff_t>(start2),
+                                       occurrences.begin() +
+                                           static_cast<std::ptrdiff_t>(start2 + size(random)));
+        ids1.push_back(99999999);
+        const bool byProperty = round % 2 == 1;
+        const auto build = [&](bool ask) {
+            orvik::objects::CombinationResultBuilder builder;
+            builder.SetDesignationResultSet(list, true,
+                                            ask ? orvik::objects::CombinationResultBuilder::Members(
+                                                      [&](const std::vector<std::int64_t>& ids) {
+                                                          ++asked;
+                                                          return members(ids);
+                                                      })
+                                                : orvik::objects::CombinationResultBuilder::Members());
+            builder.SetCompositionResultSet(resultOf(filter(), ids1), true);
+            if (byProperty) {
+                builder.SetPropertyResult(itemsOf(resultOf(filter(), ids2)), true);
+            }
+            return combined(builder);
+        };
+        const auto read = build(false);
+        EXPECT_EQ(build(true), read);
+    }
+    // The lists must have been asked, or the comparison shows nothing.
+    EXPECT_GT(asked, 30U);
+}
+
+} // namespace
+
+#endif
