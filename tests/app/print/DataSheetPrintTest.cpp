@@ -186,6 +186,43 @@ QString lastText(const DataSheetPages& pages, int page) {
     return last == nullptr ? QString() : last->text;
 }
 
+// The page of each non-empty line of each footnote block, found in the order of the document among
+// the lines in the footnotes' smaller font.
+std::vector<std::vector<int>> footnotePages(const DataSheetPages& pages, const ReportDocument& document,
+                                            const QFont& body) {
+    std::vector<std::pair<int, QString>> flow;
+    for (std::size_t p = 0; p < pages.pages().size(); ++p) {
+        for (const auto& item : pages.pages()[p].items) {
+            if (item.kind == shell::print::PageItem::Kind::Text && !item.text.isEmpty() &&
+                item.font.pointSizeF() < body.pointSizeF()) {
+                flow.emplace_back(static_cast<int>(p), item.text);
+            }
+        }
+    }
+    std::vector<std::vector<int>> found;
+    std::size_t cursor = 0;
+    for (const auto& section : document.sections) {
+        for (const auto& block : section.blocks) {
+            if (block.kind != DocumentBlock::Kind::Footnotes) {
+                continue;
+            }
+            found.emplace_back();
+            for (const auto& line : block.lines) {
+                if (line.empty()) {
+                    continue;
+                }
+                // A long footnote wraps: its first piece starts the line.
+                const auto text = QString::fromStdString(line);
+                while (cursor < flow.size() && !text.startsWith(flow[cursor].second)) {
+                    ++cursor;
+                }
+                found.back().push_back(cursor < flow.size() ? flow[cursor].first : -1);
+            }
+        }
+    }
+    return found;
+}
+
 DocumentSection fillerSection(int lines) {
     DocumentSection section{"Info", "Info", {}};
     std::vector<std::string> texts;
@@ -294,6 +331,71 @@ private slots:
             QVERIFY2(!leading.contains(last),
                      qPrintable(QStringLiteral("page %1 ends with %2").arg(p + 1).arg(last)));
         }
+        // The footnotes of a table stand together on one page.
+        for (const auto& notes : footnotePages(pages, document, font)) {
+            QVERIFY(!notes.empty() && notes.front() >= 0);
+            for (const int page : notes) {
+                QCOMPARE(page, notes.front());
+            }
+        }
+    }
+
+    // However much comes before, a table's footnotes stand together on the page of its last row.
+    void footnotesStayTogetherWithTheEndOfTheirTable_data() {
+        QTest::addColumn<int>("lines");
+        for (int lines = 30; lines <= 80; ++lines) {
+            QTest::addRow("%d lines before", lines) << lines;
+        }
+    }
+    void footnotesStayTogetherWithTheEndOfTheirTable() {
+        QFETCH(int, lines);
+        DocumentSection properties{"eigenschaften.rpt", "Eigenschaften", {}};
+        properties.blocks.push_back({DocumentBlock::Kind::Heading, {"Mechanische Eigenschaften"}, true, {}});
+        std::vector<DocumentRow> rows;
+        for (int i = 1; i <= 12; ++i) {
+            rows.push_back({{"<=16 mm", "Wert " + std::to_string(i), "längs"}});
+        }
+        properties.blocks.push_back(tableBlock({"Abmessung", "Wert", "Probenlage"}, rows));
+        properties.blocks.push_back({DocumentBlock::Kind::Footnotes,
+                                     {"1 Erste Fußnote.", "", "2 Zweite Fußnote.", "", "3 Dritte Fußnote.",
+                                      "", "4 Vierte Fußnote.", "", "5 Fünfte Fußnote."},
+                                     false,
+                                     {}});
+        const A4Pages laid(documentWith({fillerSection(lines), properties}));
+        const auto& pages = *laid.pages;
+        const auto last = locate(pages, QStringLiteral("Wert 12"));
+        QVERIFY(last.page >= 0);
+        for (const auto* note : {"1 Erste Fußnote.", "2 Zweite Fußnote.", "3 Dritte Fußnote.",
+                                 "4 Vierte Fußnote.", "5 Fünfte Fußnote."}) {
+            QCOMPARE(locate(pages, QString::fromUtf8(note)).page, last.page);
+        }
+    }
+
+    // A text that a heading without lines put under no heading (a standard without a name after a
+    // named one) is not continued under the heading before it.
+    void aTextUnderNoHeadingIsNotContinuedUnderTheHeadingBefore_data() {
+        QTest::addColumn<int>("lines");
+        for (int lines = 30; lines <= 80; lines += 5) {
+            QTest::addRow("%d lines before", lines) << lines;
+        }
+    }
+    void aTextUnderNoHeadingIsNotContinuedUnderTheHeadingBefore() {
+        QFETCH(int, lines);
+        DocumentSection standards{"Normen", "Normen", {}};
+        standards.blocks.push_back(
+            {DocumentBlock::Kind::Heading, {"Norm EN 10088-2 (2014) gültig"}, true, {}});
+        standards.blocks.push_back({DocumentBlock::Kind::Text, {"Nichtrostende Stähle – Teil 2"}, false, {}});
+        standards.blocks.push_back({DocumentBlock::Kind::Heading, {}, true, {}});
+        std::vector<std::string> unnamed;
+        for (int i = 1; i <= 80; ++i) {
+            unnamed.push_back("Ohne Namen " + std::to_string(i));
+        }
+        standards.blocks.push_back({DocumentBlock::Kind::Text, unnamed, false, {}});
+        const A4Pages laid(documentWith({fillerSection(lines), standards}));
+        const auto& pages = *laid.pages;
+        QVERIFY(locate(pages, QStringLiteral("Ohne Namen 80")).page >
+                locate(pages, QStringLiteral("Ohne Namen 1")).page);
+        QCOMPARE(locateAll(pages, QStringLiteral("Norm EN 10088-2 (2014) gültig")).size(), std::size_t{1});
     }
 
     void longDataSheetRepeatsItsTableHeadsOnEveryPage() {
