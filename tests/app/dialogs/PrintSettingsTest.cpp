@@ -392,6 +392,28 @@ private slots:
         QVERIFY(f.errors.shown.empty());
     }
 
+    // The data sheet saved as PDF is offered under the steel's designation, and the next time, also
+    // from a print settings window opened anew, in the folder chosen then.
+    void aPdfFileIsOfferedAgainInTheFolderChosenLast() {
+        Fixture f;
+        QTemporaryDir dir;
+        f.files.answer = dir.filePath(QStringLiteral("gewählt.pdf"));
+        for (int round = 0; round < 2; ++round) {
+            f.messages.answers.push_back(platform::qt::MessageBoxes::Answer::Yes);
+            frmPrintSettings dialog(f.context(), f.steel.programFolder());
+            dialog.printServices.printerInstalled = [] {
+                return false;
+            };
+            dialog.cmdPrint_Click(1);
+            QVERIFY(QFile::exists(f.files.answer));
+        }
+        QCOMPARE(f.files.asked.size(), std::size_t{2});
+        QVERIFY2(f.files.asked[0].folder.endsWith(QStringLiteral("/1.0038.pdf")),
+                 qPrintable(f.files.asked[0].folder));
+        QCOMPARE(f.files.asked[1].folder, dir.filePath(QStringLiteral("1.0038.pdf")));
+        QVERIFY(f.errors.shown.empty());
+    }
+
     void thePreviewsPrinterButtonOffersThePdfFileWithoutPrinter_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("question");

@@ -12,7 +12,9 @@
 #include "objects/ReportDocument.h"
 #include "platform/CallError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -761,12 +763,16 @@ private slots:
                                           : platform::qt::MessageBoxes::Answer::No);
         apptest::FakeFileDialogs files;
         files.answer = dir.filePath(QStringLiteral("sheet.pdf"));
-        DataSheetOutput::Services services{&messages, &files, [] { return false; },
+        DataSheetOutput::Services services{&messages,
+                                           &files,
+                                           [] { return false; },
                                            [](QPrinter&, QWidget*) {
                                                QTest::qFail("no printer dialog without a printer", __FILE__,
                                                             __LINE__);
                                                return false;
-                                           }};
+                                           },
+                                           {},
+                                           {}};
         QPrinter printer;
         const auto result = DataSheetOutput(document, QFont(QStringLiteral("Arial"), 10))
                                 .print(nullptr, printer, services, 0);
@@ -777,6 +783,52 @@ private slots:
         if (written) {
             QCOMPARE(pdfPages(files.answer).size(), 1);
         }
+    }
+
+    // The file dialog offers the steel's designation as the file's name, in the folder the last PDF
+    // file went to while it is there, else in the user's documents folder; the folder chosen is told
+    // for the next time.
+    void aPdfFileIsOfferedUnderTheSteelsDesignation_data() {
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<int>("lastFolder"); // 0 none, 1 there, 2 gone
+        QTest::addColumn<QString>("name");
+        QTest::addRow("a material number") << "1.4301" << 0 << "1.4301.pdf";
+        QTest::addRow("the first of several") << "1.0038; 1.0116" << 0 << "1.0038.pdf";
+        QTest::addRow("a designation with a slash") << "X5CrNi18/10" << 0 << "X5CrNi18_10.pdf";
+        QTest::addRow("characters no file name holds") << "A:B*C?\"D<E>F|G\\H" << 0 << "A_B_C__D_E_F_G_H.pdf";
+        QTest::addRow("in the folder last used") << "1.7225" << 1 << "1.7225.pdf";
+        QTest::addRow("the folder last used is gone") << "1.7225" << 2 << "1.7225.pdf";
+    }
+    void aPdfFileIsOfferedUnderTheSteelsDesignation() {
+        QFETCH(QString, designation);
+        QFETCH(int, lastFolder);
+        QFETCH(QString, name);
+        auto document = documentWith({longPropertySection(5)});
+        document.head.material = designation.toStdString();
+        QTemporaryDir last;
+        QTemporaryDir chosen;
+        apptest::FakeMessageBoxes messages;
+        messages.answers.push_back(platform::qt::MessageBoxes::Answer::Yes);
+        apptest::FakeFileDialogs files;
+        files.answer = chosen.filePath(QStringLiteral("sheet.pdf"));
+        QStringList told;
+        DataSheetOutput::Services services{&messages, &files, [] { return false; }, {}, {}, {}};
+        services.pdfFolder = lastFolder == 0   ? QString()
+                             : lastFolder == 1 ? last.path()
+                                               : last.filePath(QStringLiteral("weg"));
+        services.pdfSaved = [&told](const QString& folder) {
+            told << folder;
+        };
+        QPrinter printer;
+        QCOMPARE(DataSheetOutput(document, QFont(QStringLiteral("Arial"), 10))
+                     .print(nullptr, printer, services, 0),
+                 DataSheetOutput::Result::SavedAsPdf);
+        QCOMPARE(files.asked.size(), std::size_t{1});
+        const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const auto fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        const auto folder = lastFolder == 1 ? last.path() : fallback;
+        QCOMPARE(files.asked.front().folder, QDir(folder).filePath(name));
+        QCOMPARE(told, QStringList{chosen.path()});
     }
 
     void printingGoesToThePrinterTheUserConfirmedOnThePaperChosen_data() {
@@ -801,7 +853,9 @@ private slots:
         apptest::FakeMessageBoxes messages;
         int asked = 0;
         QPageLayout offered;
-        DataSheetOutput::Services services{&messages, nullptr, [] { return true; },
+        DataSheetOutput::Services services{&messages,
+                                           nullptr,
+                                           [] { return true; },
                                            [&](QPrinter& printer, QWidget*) {
                                                ++asked;
                                                offered = printer.pageLayout();
@@ -811,7 +865,9 @@ private slots:
                                                    printer.setPageOrientation(orientation);
                                                }
                                                return true;
-                                           }};
+                                           },
+                                           {},
+                                           {}};
         QPrinter printer;
         QCOMPARE(DataSheetOutput(document, QFont(QStringLiteral("Arial"), 10))
                      .print(nullptr, printer, services, 2),
@@ -852,12 +908,16 @@ private slots:
         QTemporaryDir dir;
         const QString target =
             intoFile ? dir.filePath(QStringLiteral("no such folder/printed.pdf")) : QString();
-        DataSheetOutput::Services services{nullptr, nullptr, [] { return true; },
+        DataSheetOutput::Services services{nullptr,
+                                           nullptr,
+                                           [] { return true; },
                                            [&target](QPrinter& printer, QWidget*) {
                                                printer.setOutputFileName(target);
                                                printer.setPrinterName(QStringLiteral("Büro 2"));
                                                return true;
-                                           }};
+                                           },
+                                           {},
+                                           {}};
         QPrinter printer;
         try {
             (void)DataSheetOutput(document, QFont(QStringLiteral("Arial"), 10))
