@@ -7,11 +7,13 @@
 #include "DataSheetOutput.h"
 #include "DataSheetPages.h"
 #include "DataSheetPainter.h"
+#include "PrinterSetupDialog.h"
 #include "SampleSteel.h"
 #include "WindowFakes.h"
 #include "objects/ReportDocument.h"
 #include "platform/CallError.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -829,6 +832,30 @@ private slots:
         const auto folder = lastFolder == 1 ? last.path() : fallback;
         QCOMPARE(files.asked.front().folder, QDir(folder).filePath(name));
         QCOMPARE(told, QStringList{chosen.path()});
+    }
+
+    // The printer setup only chooses the printer: its button says OK each time it is shown, and
+    // accepting it prints nothing, also where the printer writes into a file.
+    void thePrinterSetupSaysOkAndPrintsNothing() {
+        QTemporaryDir dir;
+        const auto file = dir.filePath(QStringLiteral("eingerichtet.pdf"));
+        QPrinter printer;
+        printer.setOutputFileName(file);
+        shell::print::PrinterSetupDialog setup(printer, nullptr, QStringLiteral("Drucker einrichten..."));
+        QCOMPARE(setup.windowTitle(), QStringLiteral("Drucker einrichten..."));
+        for (int shown = 0; shown < 2; ++shown) {
+            setup.show();
+            auto* buttons = setup.findChild<QDialogButtonBox*>();
+            QVERIFY(buttons != nullptr && buttons->button(QDialogButtonBox::Ok) != nullptr);
+            QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+            if (shown == 0) {
+                setup.hide();
+            }
+        }
+        setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(setup.result(), int(QDialog::Accepted));
+        QCoreApplication::processEvents();
+        QVERIFY(!QFile::exists(file));
     }
 
     void printingGoesToThePrinterTheUserConfirmedOnThePaperChosen_data() {
