@@ -11,6 +11,36 @@ sqlite3* Connection::handle(std::string_view source) const {
     return m_db.get();
 }
 
+namespace {
+
+// Steps of SQLite's machine between two questions: a few microseconds of work, so that a stop is
+// felt at once while the question itself costs nothing measurable.
+constexpr int stepsPerQuestion = 4000;
+
+int askKeepGoing(void* context) noexcept {
+    const auto& keepGoing = *static_cast<const std::function<bool()>*>(context);
+    try {
+        return keepGoing() ? 0 : 1;
+    } catch (...) {
+        return 1; // nothing may leave through SQLite; a watch that fails stops the statement
+    }
+}
+
+} // namespace
+
+std::function<bool()> Connection::watch(std::function<bool()> keepGoing) {
+    std::function<bool()> previous = std::move(m_keepGoing);
+    m_keepGoing = std::move(keepGoing);
+    if (m_db) {
+        if (m_keepGoing) {
+            sqlite3_progress_handler(m_db.get(), stepsPerQuestion, &askKeepGoing, &m_keepGoing);
+        } else {
+            sqlite3_progress_handler(m_db.get(), 0, nullptr, nullptr);
+        }
+    }
+    return previous;
+}
+
 void Connection::close() noexcept {
     m_prepared.clear();
     // Record sets may still hold statements; resetting them ends their reads, so the file is free for
@@ -23,6 +53,9 @@ void Connection::close() noexcept {
         sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
     m_transactionDepth = 0;
+    if (m_db) {
+        sqlite3_progress_handler(m_db.get(), 0, nullptr, nullptr);
+    }
     m_db.reset();
     m_lock.reset();
 }
