@@ -8,6 +8,10 @@ sqlite3* Connection::handle(std::string_view source) const {
     if (!m_db) {
         throw jet::makeError(jet::ObjectInvalid, source);
     }
+    if (m_asking) {
+        // SQLite forbids a watch to use the connection whose statement it watches.
+        throw jet::makeError(jet::InvalidOperation, source);
+    }
     return m_db.get();
 }
 
@@ -17,23 +21,29 @@ namespace {
 // felt at once while the question itself costs nothing measurable.
 constexpr int stepsPerQuestion = 4000;
 
-int askKeepGoing(void* context) noexcept {
-    const auto& keepGoing = *static_cast<const std::function<bool()>*>(context);
-    try {
-        return keepGoing() ? 0 : 1;
-    } catch (...) {
-        return 1; // nothing may leave through SQLite; a watch that fails stops the statement
-    }
-}
-
 } // namespace
 
+int Connection::ask(void* context) noexcept {
+    auto& connection = *static_cast<Connection*>(context);
+    connection.m_asking = true;
+    int stop = 1; // nothing may leave through SQLite; a watch that fails stops the statement
+    try {
+        stop = connection.m_keepGoing() ? 0 : 1;
+    } catch (...) {
+    }
+    connection.m_asking = false;
+    return stop;
+}
+
 std::function<bool()> Connection::watch(std::function<bool()> keepGoing) {
+    if (m_asking) {
+        throw jet::makeError(jet::InvalidOperation, "Database");
+    }
     std::function<bool()> previous = std::move(m_keepGoing);
     m_keepGoing = std::move(keepGoing);
     if (m_db) {
         if (m_keepGoing) {
-            sqlite3_progress_handler(m_db.get(), stepsPerQuestion, &askKeepGoing, &m_keepGoing);
+            sqlite3_progress_handler(m_db.get(), stepsPerQuestion, &Connection::ask, this);
         } else {
             sqlite3_progress_handler(m_db.get(), 0, nullptr, nullptr);
         }

@@ -35,7 +35,8 @@ public:
     [[nodiscard]] PreparedStatements& prepared() { return m_prepared; }
 
     /// Asks `keepGoing` every few thousand steps of a running statement; false stops it (SQLite then
-    /// answers SQLITE_INTERRUPT). Returns the one it replaces.
+    /// answers SQLITE_INTERRUPT). Returns the one it replaces. While it is asked, the connection
+    /// refuses every use (3219).
     std::function<bool()> watch(std::function<bool()> keepGoing);
 
     /// Rolls back an open transaction and closes the file; statements still held by record sets are
@@ -52,6 +53,9 @@ private:
     JetStatementCache m_translations;
     PreparedStatements m_prepared;
     std::function<bool()> m_keepGoing;
+    bool m_asking = false; // inside m_keepGoing, which must not use the connection
+
+    static int ask(void* context) noexcept;
 };
 
 /// Runs a statement without results natively (not translated); throws the engine's error.

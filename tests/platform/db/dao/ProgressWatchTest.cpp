@@ -44,6 +44,17 @@ TEST_F(ProgressWatchTest, AWatchThatAnswersFalseOrFailsStopsTheStatementAsCancel
          [](int) -> bool {
              throw std::runtime_error("watch failed");
          }},
+        // SQLite forbids it: the connection refuses, and the refusal stops the statement.
+        {"reads the database",
+         [this](int) {
+             static_cast<void>(m_db->openRecordset("SELECT a FROM t", RecordsetType::Snapshot));
+             return true;
+         }},
+        {"replaces the watch",
+         [this](int) {
+             static_cast<void>(m_db->setProgressWatch([] { return true; }));
+             return true;
+         }},
     };
     for (const auto& c : cases) {
         int asked = 0;
