@@ -18,11 +18,13 @@
 #include "objects/Application.h"
 #include "objects/ChemicalCompostions.h"
 #include "objects/CombinationResultBuilder.h"
+#include "objects/Connection.h"
 #include "objects/List.h"
 #include "objects/Material.h"
 #include "platform/CallError.h"
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
+#include "platform/db/JetErrors.h"
 #include "platform/qt/MessageBoxes.h"
 #include "shell/contract/DialogLanguage.h"
 #include "shell/contract/ErrorWindow.h"
@@ -42,6 +44,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <optional>
 
 namespace composition {
 
@@ -406,20 +409,33 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
     if (!application()) {
         return;
     }
+    // One statement of a broad search may run for seconds: its progress window comes up once the
+    // search has run 300 ms (a search over in a blink paints none), and its button stops the
+    // statement that runs, through the database's watch.
+    const auto progress = std::make_unique<QProgressDialog>(text(TextID::Suche_laeuft),
+                                                            text(TextID::Suche_abbrechen), 0, 0, this);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(300);
+    const auto stopped = [&progress] {
+        return progress->wasCanceled();
+    };
+    std::optional<platform::db::ProgressWatch> watch;
+    if (const auto& connection = application()->Connection()) {
+        // The window is repainted at most once a frame; its button is looked at every question.
+        watch.emplace(connection->Database(), [&progress, pace = ProgressPace()]() mutable {
+            if (pace.due(ProgressPace::Clock::now())) {
+                QApplication::processEvents();
+            }
+            return !progress->wasCanceled();
+        });
+    }
     try {
         m_SearchItems = m_grid->GetCompositionSearchItems();
         const int country = selectedCountry();
         if (isFuzzy) {
-            std::unique_ptr<QProgressDialog> progress;
-            FuzzyProgress watch = m_fuzzyProgress;
-            if (!watch) {
-                progress = std::make_unique<QProgressDialog>(text(TextID::Suche_laeuft),
-                                                             text(TextID::Suche_abbrechen), 0, 0, this);
-                progress->setWindowModality(Qt::WindowModal);
-                // A search over in a blink paints no window; its button is there all the same.
-                progress->setMinimumDuration(300);
-                // The window is repainted at most once a frame; its button is looked at every step.
-                watch = [&progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
+            FuzzyProgress steps = m_fuzzyProgress;
+            if (!steps) {
+                steps = [&progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
                     if (pace.due(ProgressPace::Clock::now())) {
                         progress->setLabelText(
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
@@ -432,23 +448,21 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
             }
             m_rsHits = application()->CompositionFuzzySearch(
                 country, m_SearchItems, reqCompositions, maxTolerance,
-                [&watch](std::int32_t step, std::int32_t tolerance) { return watch(step, tolerance); });
+                [&steps](std::int32_t step, std::int32_t tolerance) { return steps(step, tolerance); });
         } else {
             m_rsHits = application()->CompositionSearch(country, m_SearchItems);
         }
-        if (const auto& builder = combinationResultBuilder()) {
-            if (IsAdvanced()) {
-                builder->SetExtendedCompositionResultSet(m_rsHits, true);
-            } else {
-                builder->SetCompositionResultSet(m_rsHits, true);
-            }
+        if (stopped()) {
+            m_rsHits.reset(); // a stopped search has no hits, never a part of them
         }
+        offerToCombination();
         if (!m_rsHits || (m_rsHits->bof() && m_rsHits->eof())) {
             setStatusBarText(text(TextID::Suche_erfolglos));
             emit DisplayStatusBarText(statusBarText());
             return;
         }
-        m_rsHits->moveLast();
+        m_rsHits->moveLast(); // reads every row, under the watch
+        watch.reset();
         setStatusBarText(QString::number(m_rsHits->recordCount()) + QStringLiteral(" ") +
                          text(TextID::Analysen_gefunden));
         emit DisplayStatusBarText(statusBarText());
@@ -458,7 +472,26 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
         m_rsHits->moveFirst();
         m_materialList->SelectFirstItem();
     } catch (const platform::CallError& e) {
-        error(QStringLiteral("SearchComposition"), e.number(), qs(e.description()));
+        if (e.number() != platform::db::jet::Cancelled) {
+            error(QStringLiteral("SearchComposition"), e.number(), qs(e.description()));
+            return;
+        }
+        // Stopped while its rows were read: none of them is offered, shown or counted.
+        m_rsHits.reset();
+        offerToCombination();
+        m_materialList->ClearList();
+        setStatusBarText(text(TextID::Suche_erfolglos));
+        emit DisplayStatusBarText(statusBarText());
+    }
+}
+
+void uctlCompositionSearch::offerToCombination() {
+    if (const auto& builder = combinationResultBuilder()) {
+        if (IsAdvanced()) {
+            builder->SetExtendedCompositionResultSet(m_rsHits, true);
+        } else {
+            builder->SetCompositionResultSet(m_rsHits, true);
+        }
     }
 }
 
