@@ -6,12 +6,13 @@
 #include "HitComparison.h"
 #include "HitComparisonGrid.h"
 #include "Placement.h"
-#include "ProgressPace.h"
+#include "StatementProgress.h"
 #include "Twips.h"
 #include "common/CompositionSearchItems.h"
 #include "common/DataFolder.h"
 #include "common/Helper.h"
 #include "common/ProgrammSettings.h"
+#include "common/ProgressPace.h"
 #include "common/TextID.h"
 #include "common/cls_Language.h"
 #include "common/qt/QtLanguageForm.h"
@@ -409,34 +410,20 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
     if (!application()) {
         return;
     }
-    // One statement of a broad search may run for seconds: its progress window comes up once the
-    // search has run 300 ms (a search over in a blink paints none), and its button stops the
-    // statement that runs, through the database's watch.
-    const auto progress = std::make_unique<QProgressDialog>(text(TextID::Suche_laeuft),
-                                                            text(TextID::Suche_abbrechen), 0, 0, this);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(300);
-    const auto stopped = [&progress] {
-        return progress->wasCanceled();
-    };
-    std::optional<platform::db::ProgressWatch> watch;
-    if (const auto& connection = application()->Connection()) {
-        // The window is repainted at most once a frame; its button is looked at every question.
-        watch.emplace(connection->Database(), [&progress, pace = ProgressPace()]() mutable {
-            if (pace.due(ProgressPace::Clock::now())) {
-                QApplication::processEvents();
-            }
-            return !progress->wasCanceled();
-        });
-    }
+    // One statement of a broad search may run for seconds: the progress window's button stops it.
+    const auto& connection = application()->Connection();
+    display::StatementProgress watched(this, text(TextID::Suche_laeuft), text(TextID::Suche_abbrechen),
+                                       connection ? connection->Database() : nullptr);
+    auto* progress = &watched.window();
     try {
         m_SearchItems = m_grid->GetCompositionSearchItems();
         const int country = selectedCountry();
         if (isFuzzy) {
             FuzzyProgress steps = m_fuzzyProgress;
             if (!steps) {
-                steps = [&progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
-                    if (pace.due(ProgressPace::Clock::now())) {
+                steps = [progress, pace = orvik::common::ProgressPace(), this](int step,
+                                                                               int tolerance) mutable {
+                    if (pace.due(orvik::common::ProgressPace::Clock::now())) {
                         progress->setLabelText(
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
                         progress->setMaximum(step + 1);
@@ -452,7 +439,7 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
         } else {
             m_rsHits = application()->CompositionSearch(country, m_SearchItems);
         }
-        if (stopped()) {
+        if (watched.stopped()) {
             m_rsHits.reset(); // a stopped search has no hits, never a part of them
         }
         offerToCombination();
@@ -462,7 +449,7 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
             return;
         }
         m_rsHits->moveLast(); // reads every row, under the watch
-        watch.reset();
+        watched.release();
         setStatusBarText(QString::number(m_rsHits->recordCount()) + QStringLiteral(" ") +
                          text(TextID::Analysen_gefunden));
         emit DisplayStatusBarText(statusBarText());

@@ -19,7 +19,7 @@ namespace {
 
 // Steps of SQLite's machine between two questions: a few microseconds of work, so that a stop is
 // felt at once while the question itself costs nothing measurable.
-constexpr int stepsPerQuestion = 4000;
+constexpr int stepsPerQuestion = 1000;
 
 } // namespace
 
