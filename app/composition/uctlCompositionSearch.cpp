@@ -6,23 +6,26 @@
 #include "HitComparison.h"
 #include "HitComparisonGrid.h"
 #include "Placement.h"
-#include "ProgressPace.h"
+#include "StatementProgress.h"
 #include "Twips.h"
 #include "common/CompositionSearchItems.h"
 #include "common/DataFolder.h"
 #include "common/Helper.h"
 #include "common/ProgrammSettings.h"
+#include "common/ProgressPace.h"
 #include "common/TextID.h"
 #include "common/cls_Language.h"
 #include "common/qt/QtLanguageForm.h"
 #include "objects/Application.h"
 #include "objects/ChemicalCompostions.h"
 #include "objects/CombinationResultBuilder.h"
+#include "objects/Connection.h"
 #include "objects/List.h"
 #include "objects/Material.h"
 #include "platform/CallError.h"
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
+#include "platform/db/JetErrors.h"
 #include "platform/qt/MessageBoxes.h"
 #include "shell/contract/DialogLanguage.h"
 #include "shell/contract/ErrorWindow.h"
@@ -42,6 +45,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <optional>
 
 namespace composition {
 
@@ -406,21 +410,20 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
     if (!application()) {
         return;
     }
+    // One statement of a broad search may run for seconds: the progress window's button stops it.
+    const auto& connection = application()->Connection();
+    display::StatementProgress watched(this, text(TextID::Suche_laeuft), text(TextID::Suche_abbrechen),
+                                       connection ? connection->Database() : nullptr);
+    auto* progress = &watched.window();
     try {
         m_SearchItems = m_grid->GetCompositionSearchItems();
         const int country = selectedCountry();
         if (isFuzzy) {
-            std::unique_ptr<QProgressDialog> progress;
-            FuzzyProgress watch = m_fuzzyProgress;
-            if (!watch) {
-                progress = std::make_unique<QProgressDialog>(text(TextID::Suche_laeuft),
-                                                             text(TextID::Suche_abbrechen), 0, 0, this);
-                progress->setWindowModality(Qt::WindowModal);
-                // A search over in a blink paints no window; its button is there all the same.
-                progress->setMinimumDuration(300);
-                // The window is repainted at most once a frame; its button is looked at every step.
-                watch = [&progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
-                    if (pace.due(ProgressPace::Clock::now())) {
+            FuzzyProgress steps = m_fuzzyProgress;
+            if (!steps) {
+                steps = [progress, pace = orvik::common::ProgressPace(), this](int step,
+                                                                               int tolerance) mutable {
+                    if (pace.due(orvik::common::ProgressPace::Clock::now())) {
                         progress->setLabelText(
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
                         progress->setMaximum(step + 1);
@@ -432,23 +435,21 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
             }
             m_rsHits = application()->CompositionFuzzySearch(
                 country, m_SearchItems, reqCompositions, maxTolerance,
-                [&watch](std::int32_t step, std::int32_t tolerance) { return watch(step, tolerance); });
+                [&steps](std::int32_t step, std::int32_t tolerance) { return steps(step, tolerance); });
         } else {
             m_rsHits = application()->CompositionSearch(country, m_SearchItems);
         }
-        if (const auto& builder = combinationResultBuilder()) {
-            if (IsAdvanced()) {
-                builder->SetExtendedCompositionResultSet(m_rsHits, true);
-            } else {
-                builder->SetCompositionResultSet(m_rsHits, true);
-            }
+        if (watched.stopped()) {
+            m_rsHits.reset(); // a stopped search has no hits, never a part of them
         }
+        offerToCombination();
         if (!m_rsHits || (m_rsHits->bof() && m_rsHits->eof())) {
             setStatusBarText(text(TextID::Suche_erfolglos));
             emit DisplayStatusBarText(statusBarText());
             return;
         }
-        m_rsHits->moveLast();
+        m_rsHits->moveLast(); // reads every row, under the watch
+        watched.release();
         setStatusBarText(QString::number(m_rsHits->recordCount()) + QStringLiteral(" ") +
                          text(TextID::Analysen_gefunden));
         emit DisplayStatusBarText(statusBarText());
@@ -458,7 +459,26 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
         m_rsHits->moveFirst();
         m_materialList->SelectFirstItem();
     } catch (const platform::CallError& e) {
-        error(QStringLiteral("SearchComposition"), e.number(), qs(e.description()));
+        if (e.number() != platform::db::jet::Cancelled) {
+            error(QStringLiteral("SearchComposition"), e.number(), qs(e.description()));
+            return;
+        }
+        // Stopped while its rows were read: none of them is offered, shown or counted.
+        m_rsHits.reset();
+        offerToCombination();
+        m_materialList->ClearList();
+        setStatusBarText(text(TextID::Suche_erfolglos));
+        emit DisplayStatusBarText(statusBarText());
+    }
+}
+
+void uctlCompositionSearch::offerToCombination() {
+    if (const auto& builder = combinationResultBuilder()) {
+        if (IsAdvanced()) {
+            builder->SetExtendedCompositionResultSet(m_rsHits, true);
+        } else {
+            builder->SetCompositionResultSet(m_rsHits, true);
+        }
     }
 }
 

@@ -100,6 +100,8 @@ protected:
 private:
     [[nodiscard]] QString text(orvik::common::TextID id) const;
     void relay();
+    /// Hands the hits (or none) to the result combination.
+    void offerToCombination();
     void error(const QString& procedure, int number, const QString& description);
     void information(const QString& textShown);
     void setControlsEnabled(bool enabled);

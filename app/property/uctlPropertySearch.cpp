@@ -6,6 +6,7 @@
 #include "KeyCodes.h"
 #include "NumEntry.h"
 #include "PropertyHitList.h"
+#include "StatementProgress.h"
 #include "WaitCursor.h"
 #include "common/Helper.h"
 #include "common/cls_Language.h"
@@ -13,6 +14,7 @@
 #include "common/qt/QtLanguageForm.h"
 #include "objects/Application.h"
 #include "objects/CombinationResultBuilder.h"
+#include "objects/Connection.h"
 #include "objects/List.h"
 #include "objects/MaterialItems.h"
 #include "objects/PropertyBags.h"
@@ -20,6 +22,7 @@
 #include "objects/PropertySearch.h"
 #include "objects/PropertySearchFields.h"
 #include "platform/CallError.h"
+#include "platform/db/JetErrors.h"
 #include "platform/qt/MessageBoxes.h"
 #include "shell/contract/ErrorWindow.h"
 #include "uctlPropertyViewGrid.h"
@@ -761,8 +764,15 @@ void uctlPropertySearch::runSearch() {
         emit DisplayStatusBarText(QString());
         return;
     }
+    // Its statements may run for seconds on a large database: the progress window's button stops them.
+    const auto& connection = application()->Connection();
+    display::StatementProgress watched(this, text(TextID::Suche_laeuft), text(TextID::Suche_abbrechen),
+                                       connection ? connection->Database() : nullptr);
     const auto search = application()->PropertySearch();
     m_searchErrors = search->Error.subscribe([this](const orvik::objects::ErrorPtr& error) {
+        if (error->Number() == platform::db::jet::Cancelled) {
+            return; // stopped by the user, who then sees no hit
+        }
         if (auto* window = services().errorWindow) {
             window->ShowErrorForm(this, QString::fromStdString(error->Modul()),
                                   QString::fromStdString(error->Procedure()), error->Number(),
@@ -773,7 +783,12 @@ void uctlPropertySearch::runSearch() {
         search->addFilter(filter.sql);
         search->AddXmlFilter(filter.xml);
     }
-    m_details.setSearch(search, search->MaterialItems(m_cboMechLand->currentData().toInt()));
+    auto items = search->MaterialItems(m_cboMechLand->currentData().toInt());
+    watched.release();
+    if (watched.stopped()) {
+        items = std::make_shared<orvik::objects::MaterialItems>(); // never a part of the hits
+    }
+    m_details.setSearch(search, std::move(items));
     if (const auto& builder = combinationResultBuilder()) {
         builder->SetPropertyResult(m_details.items(), true);
     }

@@ -2,6 +2,7 @@
 
 #include "common/Helper.h"
 #include "platform/CallError.h"
+#include "platform/db/JetErrors.h"
 
 #include <exception>
 #include <new>
@@ -40,6 +41,9 @@ bool Manager::runTrapped(std::string_view procedure, const std::function<void()>
     }
     if (!failure) {
         return true;
+    }
+    if (failure->number == platform::db::jet::Cancelled) {
+        return false; // the user stopped it through the database's watch: no failure to tell
     }
     // Raised outside the catch blocks: a handler that throws must not be reported a second time.
     RaiseManagerException(failure->number, failure->description, procedure);

@@ -9,6 +9,7 @@
 #include "platform/CallError.h"
 #include "platform/TextCase.h"
 #include "platform/VbConvert.h"
+#include "platform/db/JetErrors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -237,6 +238,10 @@ std::shared_ptr<objects::MaterialItems> PropertySearch::MaterialItems(std::int32
         const auto& db = m_connection->Database();
         const auto run = [&](const std::string& sql, platform::db::RecordsetType type) {
             auto rs = manager.ExecuteRecordset(db, sql, type);
+            if (!rs && !failed) {
+                // Only a statement stopped by the database's watch fails untold.
+                throw platform::db::jet::makeError(platform::db::jet::Cancelled, Modul);
+            }
             if (!rs || failed) {
                 throw platform::CallError(platform::err::InvalidProcedureCall, Modul,
                                           "The property search failed; its query was reported");

@@ -578,6 +578,36 @@ private slots:
         m_program->switchLanguage(Language::German);
     }
 
+    // The simple search's statement is watched: the progress window's button stops it, and the
+    // stopped search shows, counts and offers no hit, with no error; left alone it finds them all.
+    void theProgressWindowStopsTheSimpleSearchWithNoHitShown() {
+        for (const bool cancel : {false, true}) {
+            auto p = panel(false);
+            p->compositionGrid().LoadRows(analysisOf({{"C", "0", "100", "", "", "", "outside"}}));
+            QSignalSpy status(p.get(), &uctlCompositionSearch::DisplayStatusBarText);
+            bool seen = false;
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, p.get(), [&p, &seen, &watch, cancel] {
+                auto* progress = p->findChild<QProgressDialog*>();
+                if (progress == nullptr) {
+                    return;
+                }
+                seen = true;
+                if (cancel) {
+                    progress->cancel();
+                }
+                watch.stop();
+            });
+            watch.start(0);
+            p->Search();
+            QVERIFY2(seen, cancel ? "cancelled" : "left alone");
+            QCOMPARE(designations(p->hits()).empty(), cancel);
+            QCOMPARE(p->materialList().Count() == 0, cancel);
+            QVERIFY(!status.isEmpty());
+            QCOMPARE(status.last().at(0).toString().endsWith(QStringLiteral("gefunden")), !cancel);
+        }
+    }
+
     // A file that cannot be written is reported in the current language.
     void anAnalysisThatCannotBeWrittenIsReportedInTheCurrentLanguage() {
         m_program->switchLanguage(Language::English);

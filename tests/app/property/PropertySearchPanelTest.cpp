@@ -22,9 +22,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <tuple>
 
 namespace propertytest {
@@ -233,6 +235,36 @@ void PropertySearchPanelTest::noHitsLeaveTheListEmpty() {
     QCOMPARE(opened.count(), 0);
     QTest::mouseDClick(f.hits().viewport(), Qt::LeftButton);
     QCOMPARE(opened.count(), 0);
+}
+
+// The search's statements are watched: the progress window's button stops them, and the stopped
+// search lists no hit, with no error; left alone the same search finds its hits.
+void PropertySearchPanelTest::theProgressWindowStopsTheSearchWithNoHitShown() {
+    for (const bool cancel : {false, true}) {
+        PanelFixture f;
+        QSignalSpy status(f.panel.get(), &shell::contract::Panel::DisplayStatusBarText);
+        QVERIFY(f.choose(2, 1, 1));
+        QVERIFY(f.type(2, 2, QStringLiteral("1")));
+        bool seen = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, f.panel.get(), [&f, &seen, &watch, cancel] {
+            auto* progress = f.panel->findChild<QProgressDialog*>();
+            if (progress == nullptr) {
+                return;
+            }
+            seen = true;
+            if (cancel) {
+                progress->cancel();
+            }
+            watch.stop();
+        });
+        watch.start(0);
+        f.panel->Search();
+        QVERIFY2(seen, cancel ? "cancelled" : "left alone");
+        QCOMPARE(f.program.errors.texts(), QStringList());
+        QCOMPARE(f.hits().Rows() == 0, cancel);
+        QCOMPARE(status.last().first().toString() == QStringLiteral("Suche erfolglos"), cancel);
+    }
 }
 
 // The search's own failure reaches the error window with its reason, once.

@@ -8,7 +8,47 @@ sqlite3* Connection::handle(std::string_view source) const {
     if (!m_db) {
         throw jet::makeError(jet::ObjectInvalid, source);
     }
+    if (m_asking) {
+        // SQLite forbids a watch to use the connection whose statement it watches.
+        throw jet::makeError(jet::InvalidOperation, source);
+    }
     return m_db.get();
+}
+
+namespace {
+
+// Steps of SQLite's machine between two questions: a few microseconds of work, so that a stop is
+// felt at once while the question itself costs nothing measurable.
+constexpr int stepsPerQuestion = 1000;
+
+} // namespace
+
+int Connection::ask(void* context) noexcept {
+    auto& connection = *static_cast<Connection*>(context);
+    connection.m_asking = true;
+    int stop = 1; // nothing may leave through SQLite; a watch that fails stops the statement
+    try {
+        stop = connection.m_keepGoing() ? 0 : 1;
+    } catch (...) {
+    }
+    connection.m_asking = false;
+    return stop;
+}
+
+std::function<bool()> Connection::watch(std::function<bool()> keepGoing) {
+    if (m_asking) {
+        throw jet::makeError(jet::InvalidOperation, "Database");
+    }
+    std::function<bool()> previous = std::move(m_keepGoing);
+    m_keepGoing = std::move(keepGoing);
+    if (m_db) {
+        if (m_keepGoing) {
+            sqlite3_progress_handler(m_db.get(), stepsPerQuestion, &Connection::ask, this);
+        } else {
+            sqlite3_progress_handler(m_db.get(), 0, nullptr, nullptr);
+        }
+    }
+    return previous;
 }
 
 void Connection::close() noexcept {
@@ -23,6 +63,9 @@ void Connection::close() noexcept {
         sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
     m_transactionDepth = 0;
+    if (m_db) {
+        sqlite3_progress_handler(m_db.get(), 0, nullptr, nullptr);
+    }
     m_db.reset();
     m_lock.reset();
 }

@@ -8,6 +8,7 @@
 #include "Sqlite.h"
 #include "sql/JetStatementCache.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ public:
     /// Prepared statements that finished record sets left for the next run of the same text.
     [[nodiscard]] PreparedStatements& prepared() { return m_prepared; }
 
+    /// Asks `keepGoing` every few thousand steps of a running statement; false stops it (SQLite then
+    /// answers SQLITE_INTERRUPT). Returns the one it replaces. While it is asked, the connection
+    /// refuses every use (3219).
+    std::function<bool()> watch(std::function<bool()> keepGoing);
+
     /// Rolls back an open transaction and closes the file; statements still held by record sets are
     /// finalised by them later (SQLite keeps the connection until then).
     void close() noexcept;
@@ -46,6 +52,10 @@ private:
     int m_transactionDepth = 0;
     JetStatementCache m_translations;
     PreparedStatements m_prepared;
+    std::function<bool()> m_keepGoing;
+    bool m_asking = false; // inside m_keepGoing, which must not use the connection
+
+    static int ask(void* context) noexcept;
 };
 
 /// Runs a statement without results natively (not translated); throws the engine's error.

@@ -194,6 +194,23 @@ void Database::execute(std::string_view statement) {
     m_impl->recordsAffected = sqlite3_changes(db);
 }
 
+std::function<bool()> Database::setProgressWatch(std::function<bool()> keepGoing) {
+    return m_impl->connection->watch(std::move(keepGoing));
+}
+
+ProgressWatch::ProgressWatch(std::shared_ptr<Database> database, std::function<bool()> keepGoing)
+    : m_database(std::move(database)) {
+    if (m_database) {
+        m_previous = m_database->setProgressWatch(std::move(keepGoing));
+    }
+}
+
+ProgressWatch::~ProgressWatch() {
+    if (m_database) {
+        m_database->setProgressWatch(std::move(m_previous));
+    }
+}
+
 std::int32_t Database::recordsAffected() const {
     return m_impl->recordsAffected;
 }

@@ -37,6 +37,7 @@ constexpr std::array entries{
                                      "application recognizes, or the file may be corrupt."),
     GK_JET_ERROR(CannotOpenFile, "The database engine cannot open the file '|'. It is already opened "
                                  "exclusively by another user, or you need permission to view its data."),
+    GK_JET_ERROR(Cancelled, "Operation canceled by user."),
     GK_JET_ERROR(TooFewParameters, "Too few parameters. Expected 1."),
     GK_JET_ERROR(CannotExecuteSelect, "Cannot execute a select query."),
     GK_JET_ERROR(UnknownFieldInExpression,

@@ -69,6 +69,10 @@ void QueryRecordset::returnStatement() noexcept {
 }
 
 bool QueryRecordset::fetch(std::int64_t ordinal) {
+    if (m_failure) {
+        // The rows read before the failure are not all of them: no later read may end on them.
+        throw *m_failure;
+    }
     while (!m_done && readEnd() <= ordinal) {
         sqlite3* handle = db();
         const int rc = sqlite3_step(m_stmt.get());
@@ -78,9 +82,13 @@ bool QueryRecordset::fetch(std::int64_t ordinal) {
             break;
         }
         if (rc != SQLITE_ROW) {
-            m_done = true;
+            try {
+                throwSqliteError(handle, rc, recordsetSource, SqlContext::Statement);
+            } catch (const CallError& e) {
+                m_failure = e;
+            }
             sqlite3_reset(m_stmt.get());
-            throwSqliteError(handle, rc, recordsetSource, SqlContext::Statement);
+            throw *m_failure;
         }
         if (type() == RecordsetType::ForwardOnly) {
             m_offset = readEnd();

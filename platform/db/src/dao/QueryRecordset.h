@@ -11,6 +11,7 @@
 #include "PackedRows.h"
 #include "RecordsetImpl.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace platform::db {
@@ -125,7 +126,8 @@ private:
     std::vector<Variant> m_parameters;
     bool m_rowidFirst;
     bool m_done = false;
-    PackedRows m_values; // row i is m_values.row(i - m_offset)
+    std::optional<CallError> m_failure; // a failed step: every later read fails with it
+    PackedRows m_values;                // row i is m_values.row(i - m_offset)
     // By row as m_values; shorter when no later row has a rowid known or is deleted.
     std::vector<std::optional<std::int64_t>> m_rowids;
     std::vector<bool> m_deleted;

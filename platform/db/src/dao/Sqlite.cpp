@@ -123,6 +123,9 @@ void throwSqliteError(sqlite3* db, int rc, std::string_view source, SqlContext c
         throw CallError(number, std::string(source), message);
     }
     const int primary = rc & 0xff;
+    if (primary == SQLITE_INTERRUPT) {
+        throw jet::makeError(jet::Cancelled, source);
+    }
     if (primary == SQLITE_CONSTRAINT) {
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) {
             throw jet::makeError(jet::DuplicateKey, source);

@@ -72,8 +72,10 @@ int connectionOpenFlags(bool readOnly) {
 void applyConnectionSettings(sqlite3* connection, bool readOnly) {
     sqlite3_busy_timeout(connection, 5000);
     if (readOnly) {
-        // Without it (an error) reads still work.
-        sqlite3_exec(connection, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+        // Without it (an error) reads still work. The whole file, as far as SQLite maps at all (its
+        // build caps the size): a page beyond the mapped part is read with a system call and copied,
+        // which cost a broad search over a database of 1.8 GB a seventh of its time.
+        sqlite3_exec(connection, "PRAGMA mmap_size = 1099511627776", nullptr, nullptr, nullptr);
     }
 }
 

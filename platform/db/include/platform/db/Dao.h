@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -186,6 +187,13 @@ public:
     /// during a write may leave the file damaged, which the next copy of the template replaces.
     void skipSync();
 
+    /// While set, `keepGoing` is asked every few thousand steps of SQLite's work on a statement of
+    /// this database, reading a record set's rows included. Once it answers false (or throws) the
+    /// statement stops and its call fails with 3059 (jet::Cancelled); a record set stopped so
+    /// fails again at every later read, never ends early as if complete. It must not use this
+    /// database. An empty function removes it; the one it replaces is returned.
+    std::function<bool()> setProgressWatch(std::function<bool()> keepGoing);
+
     [[nodiscard]] const std::string& name() const;
     [[nodiscard]] bool readOnly() const;
     [[nodiscard]] bool exclusive() const;
@@ -194,6 +202,20 @@ public:
 
 private:
     std::unique_ptr<Impl> m_impl;
+};
+
+/// Watches the statements of a database while it lives (see Database::setProgressWatch), then puts
+/// back the watch it replaced.
+class ProgressWatch {
+public:
+    ProgressWatch(std::shared_ptr<Database> database, std::function<bool()> keepGoing);
+    ~ProgressWatch();
+    ProgressWatch(const ProgressWatch&) = delete;
+    ProgressWatch& operator=(const ProgressWatch&) = delete;
+
+private:
+    std::shared_ptr<Database> m_database;
+    std::function<bool()> m_previous;
 };
 
 /// The hooks of platform::db::Transaction, so that a Transaction<Database> guards beginTrans.

@@ -29,6 +29,7 @@ inline constexpr std::int32_t DiskOrNetworkError = 3043;
 inline constexpr std::int32_t FileInUse = 3045;
 inline constexpr std::int32_t CannotOpenDatabase = 3049;
 inline constexpr std::int32_t CannotOpenFile = 3051;
+inline constexpr std::int32_t Cancelled = 3059; // a watch of the database stopped the statement
 inline constexpr std::int32_t TooFewParameters = 3061;
 inline constexpr std::int32_t CannotExecuteSelect = 3065;
 inline constexpr std::int32_t UnknownFieldInExpression = 3070;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-namespace composition {
+namespace orvik::common {
 
 /// Which steps of a long search its progress window shows: the first at once, then at most one per
 /// interval (a screen frame by default). Each shown step repaints the window, and a search of many
@@ -24,4 +24,4 @@ private:
     std::optional<Clock::time_point> m_lastShown;
 };
 
-} // namespace composition
+} // namespace orvik::common

@@ -1,4 +1,4 @@
-#include "ProgressPace.h"
+#include "common/ProgressPace.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -7,7 +7,7 @@
 
 namespace {
 
-using composition::ProgressPace;
+using orvik::common::ProgressPace;
 using std::chrono::milliseconds;
 
 struct PaceCase {

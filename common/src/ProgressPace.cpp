@@ -1,6 +1,6 @@
-#include "ProgressPace.h"
+#include "common/ProgressPace.h"
 
-namespace composition {
+namespace orvik::common {
 
 bool ProgressPace::due(Clock::time_point now) {
     if (m_lastShown && now - *m_lastShown < m_interval) {
@@ -10,4 +10,4 @@ bool ProgressPace::due(Clock::time_point now) {
     return true;
 }
 
-} // namespace composition
+} // namespace orvik::common

@@ -1,0 +1,20 @@
+#include "StatementProgress.h"
+
+#include <QApplication>
+
+namespace display {
+
+StatementProgress::StatementProgress(QWidget* parent, const QString& label, const QString& cancel,
+                                     std::shared_ptr<platform::db::Database> database)
+    : m_window(std::make_unique<QProgressDialog>(label, cancel, 0, 0, parent)) {
+    m_window->setWindowModality(Qt::WindowModal);
+    m_window->setMinimumDuration(300);
+    m_watch.emplace(std::move(database), [this] {
+        if (m_pace.due(orvik::common::ProgressPace::Clock::now())) {
+            QApplication::processEvents();
+        }
+        return !m_window->wasCanceled();
+    });
+}
+
+} // namespace display

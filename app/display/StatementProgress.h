@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/ProgressPace.h"
+#include "platform/db/Dao.h"
+
+#include <QProgressDialog>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace display {
+
+/// The progress window of a search whose time is spent inside statements of one database: it comes
+/// up once the search has run 300 ms (a search over in a blink paints none), is repainted at most
+/// once a frame, and its button stops the statement that runs through the database's watch (the
+/// statement then fails with 3059). Owned by the function that runs the search, on the stack.
+class StatementProgress {
+public:
+    StatementProgress(QWidget* parent, const QString& label, const QString& cancel,
+                      std::shared_ptr<platform::db::Database> database);
+    StatementProgress(const StatementProgress&) = delete;
+    StatementProgress& operator=(const StatementProgress&) = delete;
+
+    [[nodiscard]] QProgressDialog& window() { return *m_window; }
+    /// Whether its button was pressed: the search's outcome is then no result.
+    [[nodiscard]] bool stopped() const { return m_window->wasCanceled(); }
+    /// Stops watching the database: the work after the search is not stopped half done.
+    void release() { m_watch.reset(); }
+
+private:
+    std::unique_ptr<QProgressDialog> m_window;
+    orvik::common::ProgressPace m_pace;
+    std::optional<platform::db::ProgressWatch> m_watch; // after m_window: goes first
+};
+
+} // namespace display
