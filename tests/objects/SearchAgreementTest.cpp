@@ -8,6 +8,7 @@
 #include "common/CompositionSearchItems.h"
 #include "common/Helper.h"
 #include "dataservice/CompositionManager.h"
+#include "dataservice/DesignationManager.h"
 #include "dataservice/MaterialManager.h"
 #include "generator/LargeDatabaseGenerator.h"
 #include "objects/CombinationResultBuilder.h"
@@ -445,6 +446,31 @@ TEST_F(SearchAgreement, CombinationReadsResultsOfAnyShapeAsByName) {
     }
     // Rows must have been combined, or the comparison shows nothing.
     EXPECT_GT(combinedRows, 100U);
+}
+
+// The material numbers of many steels read at once must be those each steel's own lookup gives: steels
+// of the database in a random order and repeated, ones it lacks, malformed ids, countries with and
+// without a number, over more steels than one statement takes.
+TEST_F(SearchAgreement, MaterialNumbersReadAtOnceAreThoseReadOneByOne) {
+    orvik::dataservice::DesignationManager manager;
+    std::mt19937 random(47);
+    std::uniform_int_distribution<int> steel(-5, 700);
+    const std::array<std::int32_t, 6> countries = {34, 22, 1, 60, 5, 0};
+    std::vector<orvik::dataservice::SteelInCountry> pairs;
+    for (int i = 0; i < 3000; ++i) {
+        const int id = steel(random);
+        const std::string text = i % 97 == 0 ? "x" + std::to_string(id) : std::to_string(id);
+        pairs.push_back({text, countries[static_cast<std::size_t>(random() % countries.size())]});
+    }
+    std::vector<std::string> oneByOne;
+    std::size_t found = 0;
+    for (const auto& pair : pairs) {
+        oneByOne.push_back(manager.GetTop1MaterialNumber(db(), pair.idSteel, pair.idCountry));
+        found += oneByOne.back().empty() ? 0 : 1;
+    }
+    EXPECT_EQ(manager.GetTop1MaterialNumbers(db(), pairs), oneByOne);
+    // Numbers must have been found, or the comparison shows little.
+    EXPECT_GT(found, 100U);
 }
 
 } // namespace
