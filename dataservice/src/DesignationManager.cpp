@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 namespace orvik::dataservice {
@@ -58,25 +58,17 @@ std::string materialNumbersOfSteels(std::span<const std::int64_t> steels) {
            ids + ")) ORDER BY tabStahlbez.ID_Stahl, tabStahlbez.Prioritaet, tabStahlbez.Id_Stahlbez;";
 }
 
-struct SteelKeyHash {
-    std::size_t operator()(const SteelKey& key) const noexcept {
-        return std::hash<std::int64_t>{}(key.first * 1000003 + key.second);
-    }
-};
-
-/// The material number of each steel and country asked for; nothing where there is none. Hashed: each
-/// row of hundreds of thousands is looked up.
-using Answers = std::unordered_map<SteelKey, std::optional<std::string>, SteelKeyHash>;
+/// The material number of each steel and country asked for; nothing where there is none.
+using Answers = std::map<SteelKey, std::optional<std::string>>;
 
 /// Fills in the answers from the first row of each steel and country.
 void readFirstNumbers(const DatabasePtr& db, Answers& answers) {
     std::vector<std::int64_t> steels;
-    steels.reserve(answers.size());
     for (const auto& entry : answers) {
-        steels.push_back(entry.first.first);
+        if (steels.empty() || steels.back() != entry.first.first) {
+            steels.push_back(entry.first.first);
+        }
     }
-    std::sort(steels.begin(), steels.end());
-    steels.erase(std::unique(steels.begin(), steels.end()), steels.end());
     for (std::size_t first = 0; first < steels.size(); first += steelsPerStatement) {
         const auto part =
             std::span(steels).subspan(first, std::min(steelsPerStatement, steels.size() - first));
