@@ -4,15 +4,18 @@
 // hold a searched property; the
 // combination window lists every designation the four results share, with its material number.
 // "_first" cases open the database anew before their search, as the first search after start-up.
-// The floor of each is the same work in the object model plus a plain Qt item model filled with the
-// rows the window lists.
+// The floor of each window case is the same work in the object model plus a plain Qt item model
+// filled with the rows the window lists; the floors of the sweeps do the work by hand on SQLite.
 
 #include "BenchSupport.h"
 #include "CombinationResults.h"
 #include "CompositionSweep.h"
+#include "FilterCreator.h"
 #include "Grid.h"
+#include "MaterialListSqlBuilder.h"
 #include "NumEntry.h"
 #include "WindowBench.h"
+#include "common/Helper.h"
 #include "common/cls_Language.h"
 #include "frmErgebniskombination.h"
 #include "objects/Application.h"
@@ -25,6 +28,7 @@
 #include "objects/PropertySearch.h"
 #include "platform/db/Dao.h"
 #include "shell/contract/DialogLanguage.h"
+#include "sql/JetSql.h"
 #include "uctlPropertySearch.h"
 #include "uctlPropertyViewGrid.h"
 
@@ -42,6 +46,8 @@
 #include <random>
 #include <sqlite3.h>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace bench {
@@ -465,20 +471,122 @@ std::shared_ptr<orvik::objects::MaterialItems> propertyItems(orvik::objects::App
     return search->MaterialItems(0);
 }
 
+/// One hit as the page lists it.
+struct HandHit {
+    std::string designation;
+    std::string materialNo;
+    std::int64_t order = 0;
+    std::string key;
+    std::string steel;
+    std::int32_t country = 0;
+};
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+                           : std::string();
+}
+
+/// The property search by hand on SQLite, with the statements the search runs: the matrices of each
+/// condition, those in all of them in the smallest set's order, the occurrences of those matrices.
+/// (A matrix id that is no whole number, which the search also takes, is not in the generated data.)
+std::vector<HandHit> propertyHitsByHand(NativeDatabase& db, const PropertyInput& input) {
+    std::vector<std::vector<std::int64_t>> sets;
+    std::string hitSql =
+        "SELECT zuoStahl_Eigenschaftsmatrix.ID_Eigenschaftswertmatrix, "
+        "zuoStahl_Eigenschaftsmatrix.ID_Stahl, zuoStahl_Eigenschaftsmatrix.Id_StahlbezVorkommen, "
+        "zuoStahl_Eigenschaftsmatrix.Id_Land, zuoStahl_Eigenschaftsmatrix.Bezeichnung, "
+        "zuoStahl_Eigenschaftsmatrix.Werkstoffnummer, tabStahlbez.Id_Stahlbez, "
+        "tabStahlbezVorkommen.IndexSort, tabStahlbez.Kennung "
+        "FROM tabStahlbez INNER JOIN (zuoStahl_Eigenschaftsmatrix INNER JOIN tabStahlbezVorkommen ON "
+        "zuoStahl_Eigenschaftsmatrix.Id_StahlbezVorkommen = tabStahlbezVorkommen.Id_StahlbezVorkommen) ON "
+        "tabStahlbez.Id_Stahlbez = tabStahlbezVorkommen.Id_Stahlbez WHERE ";
+    std::string joiner;
+    for (const auto& [sql, xml] : input.filters) {
+        sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(
+            "SELECT DISTINCT tabEigenschaftswerte.ID_Eigenschaftswertmatrix AS Id FROM tabEigenschaftswerte "
+            "WHERE " +
+            sql + ";"));
+        if (stmt == nullptr) {
+            return {};
+        }
+        auto& set = sets.emplace_back();
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            set.push_back(sqlite3_column_int64(stmt, 0));
+        }
+        hitSql += joiner +
+                  "(zuoStahl_Eigenschaftsmatrix.ID_Eigenschaftswertmatrix IN (SELECT "
+                  "tabEigenschaftswerte.ID_Eigenschaftswertmatrix FROM tabEigenschaftswerte WHERE " +
+                  sql + "))";
+        joiner = " AND ";
+    }
+    const auto drive = std::min_element(sets.begin(), sets.end(),
+                                        [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    if (drive == sets.end() || drive->empty()) {
+        return {};
+    }
+    std::unordered_map<std::int64_t, std::size_t> places;
+    for (const auto& id : *drive) {
+        places.emplace(id, places.size());
+    }
+    std::vector<std::pair<std::size_t, HandHit>> found;
+    sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(hitSql + ";"));
+    while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto place = places.find(sqlite3_column_int64(stmt, 0));
+        if (place == places.end()) {
+            continue;
+        }
+        found.emplace_back(place->second,
+                           HandHit{columnText(stmt, 4), columnText(stmt, 5), sqlite3_column_int64(stmt, 7),
+                                   columnText(stmt, 2), columnText(stmt, 1), sqlite3_column_int(stmt, 3)});
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<HandHit> hits;
+    hits.reserve(found.size());
+    for (auto& entry : found) {
+        hits.push_back(std::move(entry.second));
+    }
+    return hits;
+}
+
 struct PropertyFloor {
     std::shared_ptr<orvik::objects::Application> app;
     const PropertyInput* input;
+    std::unique_ptr<NativeDatabase> db;
 };
 
 void propertySweepFloor(benchmark::State& state) {
     timeSweep(
         state, propertyInputs(state),
-        [](const std::shared_ptr<orvik::objects::Application>& app, const PropertyInput& input) {
-            return std::make_unique<PropertyFloor>(PropertyFloor{app, &input});
+        [&state](const std::shared_ptr<orvik::objects::Application>& app, const PropertyInput& input) {
+            return std::make_unique<PropertyFloor>(
+                PropertyFloor{app, &input, std::make_unique<NativeDatabase>(state, "Graukant.MDB")});
         },
         [](PropertyFloor& floor) -> std::int64_t {
-            const auto items = propertyItems(*floor.app, *floor.input);
-            return items ? fillModel(*items) : 0;
+            auto hits = propertyHitsByHand(*floor.db, *floor.input);
+            if (hits.empty()) {
+                return 0;
+            }
+            // Listed by their order, as the page lists them.
+            std::stable_sort(hits.begin(), hits.end(),
+                             [](const HandHit& a, const HandHit& b) { return a.order < b.order; });
+            // The tables of the hit listed first, through the object model as the page reads them.
+            const auto search = floor.app->PropertySearch();
+            for (const auto& [sql, xml] : floor.input->filters) {
+                search->addFilter(sql);
+                search->AddXmlFilter(xml);
+            }
+            benchmark::DoNotOptimize(search->PropertyBags(hits.front().steel, hits.front().country));
+            QStandardItemModel model;
+            for (std::size_t i = 0; i < hits.size(); ++i) {
+                model.appendRow({new QStandardItem(QString::fromStdString(hits[i].designation)),
+                                 new QStandardItem(QString::fromStdString(hits[i].materialNo)),
+                                 new QStandardItem(QString::number(i + 1)),
+                                 new QStandardItem(QString::number(hits[i].order)),
+                                 new QStandardItem(QString::fromStdString(hits[i].key))});
+            }
+            return model.rowCount();
         },
         [](const PropertyInput& input) { return input.label; });
 }
@@ -550,28 +658,49 @@ const std::vector<CombinationInput>& combinationInputs(benchmark::State& state) 
 
 /// The input's results, fresh, as the searches leave them in the builder: the designation list as the
 /// selection page shows it (its rows counted), the analysis result counted for the status text.
-std::shared_ptr<orvik::objects::CombinationResultBuilder> resultsOf(orvik::objects::Application& app,
-                                                                    const CombinationInput& input) {
-    auto builder = std::make_shared<orvik::objects::CombinationResultBuilder>();
+struct SearchResults {
+    std::shared_ptr<platform::db::Recordset> designations;
+    orvik::objects::CombinationResultBuilder::Members members;
+    std::shared_ptr<platform::db::Recordset> composition;
+    std::shared_ptr<orvik::objects::MaterialItems> property;
+};
+
+SearchResults searchResultsOf(orvik::objects::Application& app, const CombinationInput& input) {
+    SearchResults results;
     if (input.designations) {
         const auto list = app.List();
-        auto whole = list->Materials(-1, -1, -1, -1, -1, true, true, true, "");
-        if (whole && !whole->eof()) {
-            whole->moveLast();
-            whole->moveFirst();
+        results.designations = list->Materials(-1, -1, -1, -1, -1, true, true, true, "");
+        if (results.designations && !results.designations->eof()) {
+            results.designations->moveLast();
+            results.designations->moveFirst();
         }
-        builder->SetDesignationResultSet(whole, true, list->MembersOf(whole));
+        results.members = list->MembersOf(results.designations);
     }
     if (input.composition) {
-        auto rs = app.CompositionSearch(0, input.composition);
-        if (rs && !rs->eof()) {
-            rs->moveLast();
-            rs->moveFirst();
+        results.composition = app.CompositionSearch(0, input.composition);
+        if (results.composition && !results.composition->eof()) {
+            results.composition->moveLast();
+            results.composition->moveFirst();
         }
-        builder->SetCompositionResultSet(rs, true);
     }
     if (input.property != nullptr) {
-        builder->SetPropertyResult(propertyItems(app, *input.property), true);
+        results.property = propertyItems(app, *input.property);
+    }
+    return results;
+}
+
+std::shared_ptr<orvik::objects::CombinationResultBuilder> resultsOf(orvik::objects::Application& app,
+                                                                    const CombinationInput& input) {
+    auto results = searchResultsOf(app, input);
+    auto builder = std::make_shared<orvik::objects::CombinationResultBuilder>();
+    if (results.designations) {
+        builder->SetDesignationResultSet(results.designations, true, results.members);
+    }
+    if (results.composition) {
+        builder->SetCompositionResultSet(results.composition, true);
+    }
+    if (results.property) {
+        builder->SetPropertyResult(results.property, true);
     }
     return builder;
 }
@@ -589,24 +718,173 @@ void combinationSweep(benchmark::State& state) {
         [](const CombinationInput& input) { return input.label; });
 }
 
+/// One row of a result as the combination reads it.
+struct ResultRow {
+    std::int64_t occurrence = 0;
+    std::int64_t steel = 0;
+    std::string designation;
+    std::int64_t order = 0;
+    std::int32_t country = 0;
+};
+
+std::vector<ResultRow> rowsOf(platform::db::Recordset& rs) {
+    std::vector<ResultRow> rows;
+    if (rs.bof() && rs.eof()) {
+        return rows;
+    }
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        rows.push_back({rs.field("Id_StahlbezVorkommen").asInteger(), rs.field("Id_Stahl").asInteger(),
+                        orvik::common::Helper::CVarStr(rs.field("Bezeichnung")),
+                        rs.field("IndexSort").asInteger(),
+                        static_cast<std::int32_t>(rs.field("Id_Land").asInteger())});
+    }
+    return rows;
+}
+
+std::vector<ResultRow> rowsOf(const orvik::objects::MaterialItems& items) {
+    std::vector<ResultRow> rows;
+    for (const auto& item : items) {
+        rows.push_back({std::stoll(item->IdDesigCountry), std::stoll(item->ID_Steel), item->Designation,
+                        item->Order, item->IdCountry});
+    }
+    return rows;
+}
+
+/// The floor of a combination: the results' rows as the searches left them, in memory; the
+/// combination by hand on them and on SQLite.
+struct HandCombination {
+    std::vector<std::vector<ResultRow>> results; // the property result, when there is one, first
+    bool byProperty = false;
+    std::unique_ptr<NativeDatabase> db;
+    // The whole designation list, last of the results, when it is one: its statement's builder and
+    // setting, to ask the filter database which of a few occurrences it holds.
+    std::optional<orvik::dataservice::MaterialListSqlBuilder> list;
+    bool suppress = false;
+    std::unique_ptr<NativeDatabase> filter;
+};
+
+/// Those of `occurrences` the whole designation list holds, asked of the filter database with the
+/// statement the list's own question runs, 2,000 at a time.
+std::unordered_set<std::int64_t> listMembersByHand(HandCombination& floor,
+                                                   const std::vector<std::int64_t>& occurrences) {
+    std::unordered_set<std::int64_t> held;
+    for (std::size_t from = 0; from < occurrences.size(); from += 2000) {
+        const std::vector<std::int64_t> some(
+            occurrences.begin() + static_cast<std::ptrdiff_t>(from),
+            occurrences.begin() + static_cast<std::ptrdiff_t>(std::min(occurrences.size(), from + 2000)));
+        sqlite3_stmt* stmt = floor.filter->prepare(platform::db::translateStatement(
+            floor.list->BuildMembersSql(true, true, true, "", floor.suppress, some)));
+        while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+            held.insert(sqlite3_column_int64(stmt, 0));
+        }
+    }
+    return held;
+}
+
+/// The first material number of each steel and country, with the statement the program reads them
+/// with, 500 steels at a time.
+std::map<std::pair<std::int64_t, std::int32_t>, std::string>
+materialNumbersByHand(NativeDatabase& db, const std::vector<const ResultRow*>& rows) {
+    std::map<std::pair<std::int64_t, std::int32_t>, std::string> numbers;
+    std::vector<std::int64_t> steels;
+    for (const ResultRow* row : rows) {
+        steels.push_back(row->steel);
+    }
+    std::sort(steels.begin(), steels.end());
+    steels.erase(std::unique(steels.begin(), steels.end()), steels.end());
+    for (std::size_t first = 0; first < steels.size(); first += 500) {
+        std::string ids;
+        for (std::size_t i = first; i < std::min(steels.size(), first + 500); ++i) {
+            ids += (ids.empty() ? "" : ",") + std::to_string(steels[i]);
+        }
+        sqlite3_stmt* stmt = db.prepare(platform::db::translateStatement(
+            "SELECT tabStahlbez.ID_Stahl, tabStahlbezVorkommen.Id_Land, tabStahlbez.Bezeichnung "
+            "FROM tabStahlbez INNER JOIN tabStahlbezVorkommen ON tabStahlbez.Id_Stahlbez = "
+            "tabStahlbezVorkommen.Id_Stahlbez "
+            "WHERE (tabStahlbez.Kennung='W') AND (tabStahlbez.ID_Stahl IN (" +
+            ids + ")) ORDER BY tabStahlbez.ID_Stahl, tabStahlbez.Prioritaet, tabStahlbez.Id_Stahlbez;"));
+        while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+            numbers.try_emplace({sqlite3_column_int64(stmt, 0), sqlite3_column_int(stmt, 1)},
+                                columnText(stmt, 2));
+        }
+    }
+    return numbers;
+}
+
+std::int64_t combineByHand(HandCombination& floor) {
+    auto& results = floor.results;
+    if (results.size() < 2) {
+        return 0;
+    }
+    // The property result drives when it is one of them, else the smallest.
+    std::size_t driving = 0;
+    for (std::size_t i = 1; i < results.size() && !floor.byProperty; ++i) {
+        if (results[i].size() < results[driving].size()) {
+            driving = i;
+        }
+    }
+    std::vector<std::unordered_set<std::int64_t>> others;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (i != driving && floor.list && i + 1 == results.size() &&
+            results[driving].size() * 4 < results[i].size()) {
+            std::vector<std::int64_t> asked;
+            for (const auto& row : results[driving]) {
+                asked.push_back(row.occurrence);
+            }
+            others.push_back(listMembersByHand(floor, asked));
+        } else if (i != driving) {
+            auto& held = others.emplace_back();
+            held.reserve(results[i].size());
+            for (const auto& row : results[i]) {
+                held.insert(row.occurrence);
+            }
+        }
+    }
+    std::vector<const ResultRow*> combined;
+    for (const auto& row : results[driving]) {
+        if (std::all_of(others.begin(), others.end(),
+                        [&](const auto& set) { return set.contains(row.occurrence); })) {
+            combined.push_back(&row);
+        }
+    }
+    const auto numbers = materialNumbersByHand(*floor.db, combined);
+    QStandardItemModel model;
+    for (const ResultRow* row : combined) {
+        const auto number = numbers.find({row->steel, row->country});
+        model.appendRow(
+            {new QStandardItem(QString::number(row->occurrence)),
+             new QStandardItem(QString::fromStdString(row->designation)),
+             new QStandardItem(number != numbers.end() ? QString::fromStdString(number->second) : QString()),
+             new QStandardItem(QString::number(row->order))});
+    }
+    return model.rowCount();
+}
+
 void combinationSweepFloor(benchmark::State& state) {
     timeSweep(
         state, combinationInputs(state),
-        [](const std::shared_ptr<orvik::objects::Application>& app, const CombinationInput& input) {
-            return std::make_unique<CombinationFloor>(
-                CombinationFloor{app, resultsOf(*app, input), nullptr, nullptr});
+        [&state](const std::shared_ptr<orvik::objects::Application>& app, const CombinationInput& input) {
+            const auto results = searchResultsOf(*app, input);
+            auto floor = std::make_unique<HandCombination>();
+            floor->db = std::make_unique<NativeDatabase>(state, "Graukant.MDB");
+            if (results.property) {
+                floor->results.push_back(rowsOf(*results.property));
+                floor->byProperty = true;
+            }
+            for (const auto& set : {results.composition, results.designations}) {
+                if (set) {
+                    floor->results.push_back(rowsOf(*set));
+                }
+            }
+            if (results.designations) {
+                floor->list.emplace();
+                floor->suppress = orvik::dataservice::FilterCreator::SuppressionApplies(-1, -1) &&
+                                  app->Settings().SuppressNationalEnDesignations();
+                floor->filter = std::make_unique<NativeDatabase>(state, "Filter.mdb");
+            }
+            return floor;
         },
-        [](CombinationFloor& floor) -> std::int64_t {
-            auto& builder = *floor.builder;
-            builder.IncludeDesignation(true);
-            builder.IncludeComposition(true);
-            builder.IncludeExtComposition(true);
-            builder.IncludeProperty(true);
-            floor.list = builder.Build();
-            floor.model = std::make_unique<QStandardItemModel>();
-            fillCombinationModel(*floor.app, *floor.list, *floor.model);
-            return floor.model->rowCount();
-        },
+        [](HandCombination& floor) { return combineByHand(floor); },
         [](const CombinationInput& input) { return input.label; });
 }
 

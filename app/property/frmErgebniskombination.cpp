@@ -284,7 +284,7 @@ void frmErgebniskombination::BuildAndShow() {
         m_list->Move(position);
         items.push_back(m_list->Current());
     }
-    readMaterialNumbers(items);
+    const auto numbers = readMaterialNumbers(items);
     // Every row, not a first page: the grid shows long lists at once.
     auto& grid = *m_grdResult;
     grid.setRows(count);
@@ -296,7 +296,8 @@ void frmErgebniskombination::BuildAndShow() {
             }
             grid.setTextMatrix(row, ColKey, QString::fromStdString(item->IdDesigCountry));
             grid.setTextMatrix(row, ColDesignation, QString::fromStdString(item->Designation));
-            grid.setTextMatrix(row, ColMaterialNo, materialNumber(*item));
+            const QString* number = numbers[static_cast<std::size_t>(row)];
+            grid.setTextMatrix(row, ColMaterialNo, number != nullptr ? *number : QString());
             grid.setTextMatrix(row, ColOrder, QString::number(item->Order));
         }
     });
@@ -308,16 +309,27 @@ void frmErgebniskombination::BuildAndShow() {
                                   : QString());
 }
 
-void frmErgebniskombination::readMaterialNumbers(
+std::vector<const QString*> frmErgebniskombination::readMaterialNumbers(
     const std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>>& items) {
+    std::vector<const QString*> rows;
+    rows.reserve(items.size());
     std::vector<orvik::dataservice::SteelInCountry> missing;
+    std::vector<QString*> missingNumbers;
     for (const auto& item : items) {
-        if (item && m_materialNumbers.try_emplace({item->idSteel, item->IdCountry}).second) {
+        if (!item) {
+            rows.push_back(nullptr);
+            continue;
+        }
+        const auto [entry, added] = m_materialNumbers.try_emplace({item->idSteel, item->IdCountry});
+        // An element of a hashed map stays where it is while others are added.
+        rows.push_back(&entry->second);
+        if (added) {
             missing.push_back({item->idSteel, item->IdCountry});
+            missingNumbers.push_back(&entry->second);
         }
     }
     if (missing.empty()) {
-        return;
+        return rows;
     }
     std::vector<std::string> numbers;
     if (m_materialNumberSource) {
@@ -326,13 +338,9 @@ void frmErgebniskombination::readMaterialNumbers(
         numbers = m_application->GetTop1MaterialNumbers(missing);
     }
     for (std::size_t i = 0; i < missing.size() && i < numbers.size(); ++i) {
-        m_materialNumbers[{missing[i].idSteel, missing[i].idCountry}] = QString::fromStdString(numbers[i]);
+        *missingNumbers[i] = QString::fromStdString(numbers[i]);
     }
-}
-
-QString frmErgebniskombination::materialNumber(const orvik::objects::CombinationResultItem& item) const {
-    const auto known = m_materialNumbers.find({item.idSteel, item.IdCountry});
-    return known != m_materialNumbers.end() ? known->second : QString();
+    return rows;
 }
 
 void frmErgebniskombination::SelectCurrentResult() {

@@ -9,10 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -83,10 +83,10 @@ private:
     void clearGrid();
     /// The designation takes the width the material number leaves.
     void fitColumns();
-    /// Reads the material numbers of the items not read yet, all at once.
-    void
+    /// Reads the material numbers of the items not read yet, all at once; the number of each item, in
+    /// their order (nullptr for none), valid until the numbers are cleared.
+    [[nodiscard]] std::vector<const QString*>
     readMaterialNumbers(const std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>>& items);
-    [[nodiscard]] QString materialNumber(const orvik::objects::CombinationResultItem& item) const;
 
     QGroupBox* m_fraCombination = nullptr;
     QLabel* m_label1 = nullptr;
@@ -107,7 +107,14 @@ private:
     MaterialNumberSource m_materialNumberSource;
     Progress m_progress;
     /// The material numbers of the combination shown, read once: each showing lists it again.
-    std::map<std::pair<std::string, std::int32_t>, QString> m_materialNumbers;
+    struct SteelInCountryHash {
+        std::size_t operator()(const std::pair<std::string, std::int32_t>& key) const noexcept {
+            return std::hash<std::string>{}(key.first) ^
+                   (std::hash<std::int32_t>{}(key.second) * 0x9e3779b97f4a7c15ULL);
+        }
+    };
+    // Hashed: a combination of half a million rows looks each row's number up.
+    std::unordered_map<std::pair<std::string, std::int32_t>, QString, SteelInCountryHash> m_materialNumbers;
 };
 
 } // namespace property

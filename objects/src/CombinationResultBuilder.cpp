@@ -2,6 +2,7 @@
 
 #include "common/Helper.h"
 #include "objects/MaterialItems.h"
+#include "platform/TextCase.h"
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -35,6 +37,23 @@ std::int32_t rowCount(platform::db::Recordset& set) {
     return count;
 }
 
+/// The index of a field by its name as Recordset::field finds it (the first without regard to case);
+/// -1 for none. Looked up once, a set of hundreds of thousands of rows reads its fields by index.
+std::int32_t fieldIndex(const platform::db::Recordset& set, std::string_view name) {
+    for (std::int32_t i = 0; i < set.fieldCount(); ++i) {
+        if (platform::equalsIgnoreCase(set.fieldName(i), name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+/// A field of the current row by the index fieldIndex found, or by name where it found none, so that a
+/// missing field fails as it always did.
+platform::Variant fieldAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
+    return index >= 0 ? set.field(index) : set.field(name);
+}
+
 bool containsByFind(platform::db::Recordset& set, const std::string& occurrence) {
     set.findFirst("(Id_StahlbezVorkommen=" + occurrence + ")");
     return !set.noMatch();
@@ -50,9 +69,10 @@ public:
             return;
         }
         std::unordered_set<std::int64_t> ids;
+        const auto column = fieldIndex(*set, "Id_StahlbezVorkommen");
         for (set->moveFirst(); !set->eof(); set->moveNext()) {
             step();
-            const auto id = set->field("Id_StahlbezVorkommen");
+            const auto id = fieldAt(*set, column, "Id_StahlbezVorkommen");
             if (id.type() == platform::Variant::Type::Integer) {
                 ids.insert(id.asInteger());
             } else if (!id.isNull()) {
@@ -153,8 +173,9 @@ std::vector<std::int64_t> occurrenceIds(platform::db::Recordset& set) {
     if (isEmpty(set)) {
         return ids;
     }
+    const auto column = fieldIndex(set, "Id_StahlbezVorkommen");
     for (set.moveFirst(); !set.eof(); set.moveNext()) {
-        const auto id = set.field("Id_StahlbezVorkommen");
+        const auto id = fieldAt(set, column, "Id_StahlbezVorkommen");
         if (id.type() == platform::Variant::Type::Integer) {
             ids.push_back(id.asInteger());
         }
@@ -346,19 +367,23 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
     const auto occurrences =
         occurrencesOf(sets, driving.get(), m_sets[Designation], m_designationMembers,
                       m_designationMembers ? occurrenceIds(*driving) : std::vector<std::int64_t>(), step);
+    const auto& set = *driving;
+    const std::int32_t columns[] = {
+        fieldIndex(set, "Id_StahlbezVorkommen"), fieldIndex(set, "Id_Stahl"),  fieldIndex(set, "Id_Stahlbez"),
+        fieldIndex(set, "Bezeichnung"),          fieldIndex(set, "IndexSort"), fieldIndex(set, "Id_Land")};
     for (driving->moveFirst(); !driving->eof(); driving->moveNext()) {
         step();
-        const auto occurrence = platform::CStr(driving->field("Id_StahlbezVorkommen"));
+        const auto occurrence = platform::CStr(fieldAt(set, columns[0], "Id_StahlbezVorkommen"));
         if (!inAll(occurrences, occurrence)) {
             continue;
         }
         auto item = std::make_shared<CombinationResultItem>();
-        item->idSteel = platform::CStr(driving->field("Id_Stahl"));
-        item->IdDesignation = platform::CStr(driving->field("Id_Stahlbez"));
+        item->idSteel = platform::CStr(fieldAt(set, columns[1], "Id_Stahl"));
+        item->IdDesignation = platform::CStr(fieldAt(set, columns[2], "Id_Stahlbez"));
         item->IdDesigCountry = occurrence;
-        item->Designation = common::Helper::CVarStr(driving->field("Bezeichnung"));
-        item->Order = platform::CLng(driving->field("IndexSort"));
-        item->IdCountry = platform::CLng(driving->field("Id_Land"));
+        item->Designation = common::Helper::CVarStr(fieldAt(set, columns[3], "Bezeichnung"));
+        item->Order = platform::CLng(fieldAt(set, columns[4], "IndexSort"));
+        item->IdCountry = platform::CLng(fieldAt(set, columns[5], "Id_Land"));
         m_list->add(std::move(item));
     }
 }

@@ -6,7 +6,9 @@
 
 #include "ServiceTestSupport.h"
 #include "common/CompositionSearchItems.h"
+#include "common/Helper.h"
 #include "dataservice/CompositionManager.h"
+#include "dataservice/DesignationManager.h"
 #include "dataservice/MaterialManager.h"
 #include "generator/LargeDatabaseGenerator.h"
 #include "objects/CombinationResultBuilder.h"
@@ -360,6 +362,115 @@ TEST_F(SearchAgreement, DesignationListAskedCombinesAsRead) {
     }
     // The lists must have been asked, or the comparison shows nothing.
     EXPECT_GT(asked, 30U);
+}
+
+/// A result over the given occurrences with its columns in another order and in other case, a
+/// designation Null in every fifth row and IndexSort cut to few values (ties), as a search may give
+/// them.
+RecordsetPtr reshapedResultOf(const DatabasePtr& filter, const std::vector<std::int64_t>& ids) {
+    std::string list;
+    for (const auto id : ids) {
+        list += (list.empty() ? "" : ", ") + std::to_string(id);
+    }
+    return filter->openRecordset(
+        "SELECT id_land, IndexSort \\ 1000 AS INDEXSORT, IIf(Id_StahlbezVorkommen Mod 5 = 0, Null, "
+        "Bezeichnung) AS bezeichnung, Id_Stahlbez, ID_STAHL, id_stahlbezvorkommen "
+        "FROM Stahlbez_Gruppe_Land WHERE Id_StahlbezVorkommen IN (" +
+            (list.empty() ? std::string("-1") : list) + ") ORDER BY IndexSort \\ 1000",
+        platform::db::RecordsetType::Snapshot);
+}
+
+/// The plain combination: the rows of the driving result (the smallest, the earlier of equal ones)
+/// whose occurrence every other result holds, in its order, each read by name.
+std::vector<std::string> plainCombination(const std::vector<RecordsetPtr>& results) {
+    std::size_t driving = 0;
+    std::vector<std::vector<std::int64_t>> held(results.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        for (results[i]->moveFirst(); !results[i]->eof(); results[i]->moveNext()) {
+            held[i].push_back(results[i]->field("Id_StahlbezVorkommen").asInteger());
+        }
+        if (held[i].size() < held[driving].size()) {
+            driving = i;
+        }
+    }
+    std::vector<std::string> rows;
+    auto& set = *results[driving];
+    for (set.moveFirst(); !set.eof(); set.moveNext()) {
+        const auto occurrence = set.field("Id_StahlbezVorkommen").asInteger();
+        bool inAll = true;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            inAll = inAll && std::find(held[i].begin(), held[i].end(), occurrence) != held[i].end();
+        }
+        if (inAll) {
+            rows.push_back(std::to_string(occurrence) + "|" + platform::CStr(set.field("Id_Stahl")) + "|" +
+                           platform::CStr(set.field("Id_Stahlbez")) + "|" +
+                           orvik::common::Helper::CVarStr(set.field("Bezeichnung")) + "|" +
+                           std::to_string(platform::CLng(set.field("IndexSort"))) + "|" +
+                           std::to_string(platform::CLng(set.field("Id_Land"))));
+        }
+    }
+    return rows;
+}
+
+// Results whose fields come in another order and case, with Null designations and ties of IndexSort,
+// combine into the rows a plain reading by name gives: two and three results of random overlapping
+// occurrences, each of them driving in turn.
+TEST_F(SearchAgreement, CombinationReadsResultsOfAnyShapeAsByName) {
+    const auto occurrences = shuffledOccurrences(filter(), 45);
+    ASSERT_GT(occurrences.size(), 2000U);
+    std::mt19937 random(46);
+    std::size_t combinedRows = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Each result a window of the shuffled occurrences, the windows overlapping.
+        std::uniform_int_distribution<std::size_t> size(1, 300);
+        std::uniform_int_distribution<std::size_t> from(0, 400);
+        const std::size_t results = round % 2 == 0 ? 2 : 3;
+        std::vector<RecordsetPtr> sets;
+        for (std::size_t i = 0; i < results; ++i) {
+            const auto start = occurrences.begin() + static_cast<std::ptrdiff_t>(from(random));
+            std::vector<std::int64_t> ids(start, start + static_cast<std::ptrdiff_t>(size(random)));
+            sets.push_back(i % 2 == 0 ? reshapedResultOf(filter(), ids) : resultOf(filter(), ids));
+        }
+        // In the builder's order of results: analysis, extended analysis, designations.
+        const auto expected = plainCombination(results == 3 ? std::vector{sets[0], sets[2], sets[1]} : sets);
+        combinedRows += expected.size();
+        orvik::objects::CombinationResultBuilder builder;
+        builder.SetCompositionResultSet(sets[0], true);
+        builder.SetDesignationResultSet(sets[1], true);
+        if (results == 3) {
+            builder.SetExtendedCompositionResultSet(sets[2], true);
+            builder.IncludeExtComposition(true);
+        }
+        EXPECT_EQ(combined(builder), expected);
+    }
+    // Rows must have been combined, or the comparison shows nothing.
+    EXPECT_GT(combinedRows, 100U);
+}
+
+// The material numbers of many steels read at once must be those each steel's own lookup gives: steels
+// of the database in a random order and repeated, ones it lacks, malformed ids, countries with and
+// without a number, over more steels than one statement takes.
+TEST_F(SearchAgreement, MaterialNumbersReadAtOnceAreThoseReadOneByOne) {
+    orvik::dataservice::DesignationManager manager;
+    std::mt19937 random(47);
+    std::uniform_int_distribution<int> steel(-5, 700);
+    const std::array<std::int32_t, 6> countries = {34, 22, 1, 60, 5, 0};
+    std::vector<orvik::dataservice::SteelInCountry> pairs;
+    for (int i = 0; i < 3000; ++i) {
+        const int id = steel(random);
+        const std::string text = i % 97 == 0 ? "x" + std::to_string(id) : std::to_string(id);
+        pairs.push_back({text, countries[static_cast<std::size_t>(random() % countries.size())]});
+    }
+    std::vector<std::string> oneByOne;
+    std::size_t found = 0;
+    for (const auto& pair : pairs) {
+        oneByOne.push_back(manager.GetTop1MaterialNumber(db(), pair.idSteel, pair.idCountry));
+        found += oneByOne.back().empty() ? 0 : 1;
+    }
+    EXPECT_EQ(manager.GetTop1MaterialNumbers(db(), pairs), oneByOne);
+    // Numbers must have been found, or the comparison shows little.
+    EXPECT_GT(found, 100U);
 }
 
 } // namespace

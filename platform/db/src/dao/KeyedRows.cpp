@@ -282,13 +282,19 @@ std::unique_ptr<KeyedRows> KeyedRows::of(sqlite3* db, sqlite3_stmt* stmt,
     std::string byKey = "SELECT " + names + " FROM \"main\"." + doubleQuotedIdentifier(table) + " WHERE " +
                         doubleQuotedIdentifier(*key) + " = ?1";
     return std::make_unique<KeyedRows>(columns, std::move(statement), std::move(keyName), std::move(byKey),
-                                       std::move(query));
+                                       std::move(query), keyColumn);
 }
 
 KeyedRows::KeyedRows(std::vector<ColumnInfo> columns, std::string statement, std::string keyName,
-                     std::string byKeySql, KeysQuery keys)
+                     std::string byKeySql, KeysQuery keys, std::size_t keyColumn)
     : m_columns(std::move(columns)), m_statement(std::move(statement)), m_keyName(std::move(keyName)),
-      m_byKeySql(std::move(byKeySql)), m_query(std::move(keys)), m_row(m_columns.size()) {}
+      m_byKeySql(std::move(byKeySql)), m_query(std::move(keys)), m_row(m_columns.size()) {
+    // The key of a rowid table is always a whole number, which a field of plain kind reads as it is:
+    // that field of a row is its key.
+    if (keyColumn < m_columns.size() && m_columns[keyColumn].kind == ValueKind::Plain) {
+        m_keyColumn = keyColumn;
+    }
+}
 
 KeyedRows::~KeyedRows() {
     stop();

@@ -39,8 +39,9 @@ public:
     [[nodiscard]] static std::unique_ptr<KeyedRows> of(sqlite3* db, sqlite3_stmt* stmt,
                                                        const std::vector<ColumnInfo>& columns,
                                                        const std::vector<Variant>& parameters);
+    /// `keyColumn`: the field among `columns` that holds the table's key.
     KeyedRows(std::vector<ColumnInfo> columns, std::string statement, std::string keyName,
-              std::string byKeySql, KeysQuery keys);
+              std::string byKeySql, KeysQuery keys, std::size_t keyColumn);
     ~KeyedRows();
     KeyedRows(const KeyedRows&) = delete;
     KeyedRows& operator=(const KeyedRows&) = delete;
@@ -65,6 +66,14 @@ public:
     [[nodiscard]] const PackedRows& row(sqlite3* db, std::int64_t ordinal);
     /// The row last read by its key.
     [[nodiscard]] const PackedRows& heldRow() const noexcept { return m_row; }
+    /// The value of field `column` of the row at `ordinal` (below size()) when that field is the key
+    /// itself, known without reading the row; nothing for another field.
+    [[nodiscard]] std::optional<std::int64_t> keyField(std::int64_t ordinal, std::size_t column) const {
+        if (!m_keyColumn || column != *m_keyColumn) {
+            return std::nullopt;
+        }
+        return (*m_keys)[static_cast<std::size_t>(ordinal)];
+    }
     /// True when the row last read by its key is the one at `ordinal`.
     [[nodiscard]] bool holds(std::int64_t ordinal) const noexcept { return ordinal == m_rowOrdinal; }
     /// The first row from `start` on that meets `condition` (the criteria in SQLite's SQL over the
@@ -78,8 +87,9 @@ public:
 
 private:
     std::vector<ColumnInfo> m_columns;
-    std::string m_statement; // without its closing semicolon
-    std::string m_keyName;   // the key's column name, empty when another column has it too
+    std::string m_statement;                // without its closing semicolon
+    std::string m_keyName;                  // the key's column name, empty when another column has it too
+    std::optional<std::size_t> m_keyColumn; // the field that is the key, read as it is stored
     std::string m_byKeySql;
     KeysQuery m_query;
     std::optional<std::vector<std::int64_t>> m_keys; // by ordinal

@@ -557,6 +557,14 @@ FieldView QueryRecordset::currentView(std::size_t index) const {
     if (m_pos >= m_offset && m_pos < readEnd() && m_deleted.empty()) {
         return m_values.view(slot(m_pos), index); // a row read in order, as most are
     }
+    // The key of a row beyond those read in order is known from the count: a walk that asks for
+    // nothing else (which occurrences a long list holds) reads no row again by its key.
+    if (const KeyedRows* keys = counted();
+        keys && m_pos >= readEnd() && m_pos < keys->size() && !deleted(m_pos)) {
+        if (const auto key = keys->keyField(m_pos, index)) {
+            return FieldView(*key);
+        }
+    }
     readCurrent();
     if (deleted(m_pos)) {
         throw jet::makeError(jet::RecordDeleted, recordsetSource);

@@ -281,6 +281,58 @@ TEST_F(RowsByKey, GeneratedStatementsGiveTheirRowsEveryWay) {
     EXPECT_EQ(differences(*db, queries), std::vector<std::string>());
 }
 
+// Only the key of each row read, as a result asked for its members is: the keys past the rows read in
+// order are the ones counted, so no row is read again by its key; whichever way the field is asked
+// for, its values are the statement's. Each case: the statement and the key's field name in it.
+TEST_F(RowsByKey, TheKeysAloneAreReadWithoutReadingTheirRows) {
+    struct Case {
+        std::string query;
+        std::string key;
+        std::string other; // a field that is not the key
+    };
+    const std::vector<Case> cases = {
+        {"SELECT id, name, pad FROM t", "id", "pad"},
+        {"SELECT name, grp, id FROM t ORDER BY grp", "ID", "name"},
+        {"SELECT opt, id AS k FROM t ORDER BY opt", "k", "opt"},
+        {"SELECT id, name, grp FROM v_one ORDER BY grp", "id", "grp"},
+        {"SELECT TOP 6000 pad, id FROM t ORDER BY grp DESC, name", "id", "pad"},
+    };
+    const auto db = open(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        std::vector<Variant> expected;
+        {
+            const auto rs = db->openRecordset(c.query, RecordsetType::Snapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                expected.push_back(rs->field(c.key));
+            }
+        }
+        ASSERT_GT(expected.size(), 4097U);
+        for (const Count count : {Count::AtMoveLast, Count::InAnotherThread}) {
+            const StatementRuns runs("WHERE \"id\" = ?1");
+            const auto traced = open(true);
+            const auto rs = traced->openRecordset(c.query, RecordsetType::Snapshot);
+            if (count == Count::InAnotherThread) {
+                rs->countInBackground();
+            }
+            rs->moveLast();
+            std::vector<Variant> byName;
+            std::vector<Variant> byView;
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                byName.push_back(rs->field(c.key));
+                byView.push_back(rs->fieldView(c.key).toVariant());
+            }
+            EXPECT_EQ(byName, expected);
+            EXPECT_EQ(byView, expected);
+            EXPECT_EQ(runs.runs(), 0);
+            // Another field of a row past those read in order is still read, by its key.
+            rs->moveLast();
+            static_cast<void>(rs->field(c.other));
+            EXPECT_EQ(runs.runs(), 1);
+        }
+    }
+}
+
 // A long snapshot that no key stands for is read once: MoveLast reads on to the last row rather than
 // counting the rows with a second run of the statement, which the rows read afterwards would repeat.
 TEST_F(RowsByKey, RowsWithoutKeysAreReadOnce) {
