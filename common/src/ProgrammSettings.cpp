@@ -145,7 +145,11 @@ std::string ProgrammSettings::read(const Key& key) const {
 }
 
 void ProgrammSettings::write(const Key& key, std::string_view value) const {
-    const auto ini = platform::writeProfileString(key.section, key.key, value, m_location.iniFile());
+    // A folder that took the program folder's name while the program ran (an update unpacked there)
+    // is not the program's: an INI file holding the one key would stand in it.
+    const auto ini = m_location.isTheSameFolder()
+                         ? platform::writeProfileString(key.section, key.key, value, m_location.iniFile())
+                         : platform::WriteOutcome::refused(platform::WriteRefusal::Replaced);
     if (key.store == Store::Ini) {
         if (!ini) {
             m_location.report().unsaved({m_location.iniFile(), ini, std::nullopt});
