@@ -5,7 +5,6 @@
 #include "platform/CallError.h"
 #include "platform/Profile.h"
 #include "platform/TextCase.h"
-#include "platform/UserNotifier.h"
 #include "platform/UserSettings.h"
 #include "platform/VbConvert.h"
 
@@ -120,13 +119,6 @@ std::string ProgrammSettings::ReadIni(std::string_view section, std::string_view
         value.pop_back();
     }
     return value;
-}
-
-void ProgrammSettings::reportUnwritableFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto full = std::filesystem::absolute(file, ec);
-    platform::notifyUser(
-        {"Fehler beim Schreiben der Datei: " + (ec ? file : full).string(), "", platform::MessageIcon::None});
 }
 
 std::string ProgrammSettings::kept(const Key& key) const {
