@@ -1,5 +1,6 @@
 #include "LanguageSwitch.h"
 
+#include "common/cls_Language.h"
 #include "objects/Application.h"
 
 #include <QScopeGuard>
@@ -21,6 +22,12 @@ void LanguageSwitch::change(orvik::objects::Application& application, int langua
         m_window.reopenSteel();
     }
     m_window.afterChange();
+}
+
+void LanguageSwitch::useSelfDefined(orvik::objects::Application& application, bool on) {
+    application.Settings().SelfDefined(on);
+    application.LanguageObject()->setUseSelfDefined(on);
+    m_window.selfDefinedChanged(on);
 }
 
 } // namespace shell

@@ -29,12 +29,18 @@ public:
         virtual void reopenSteel() = 0;
         /// Captions, status, relay, favourites and layout follow the new language.
         virtual void afterChange() = 0;
+        /// The user's own texts were turned on or off: captions, relay and favourites follow, and the
+        /// menu offers the other choice.
+        virtual void selfDefinedChanged(bool on) = 0;
     };
 
     explicit LanguageSwitch(Window& window) noexcept : m_window(window) {}
 
     /// Switches `application` to `language` (0 German, 1 French, 2 English, 3 user-defined).
     void change(orvik::objects::Application& application, int language);
+    /// Turns the user's own texts on or off: saved in the settings for the next start and told to the
+    /// text service; the running language stays as it is.
+    void useSelfDefined(orvik::objects::Application& application, bool on);
 
 private:
     Window& m_window;

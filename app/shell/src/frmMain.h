@@ -182,6 +182,7 @@ private:
     void reloadLists() override { LoadSelectionLists(true); }
     void reopenSteel() override { Reactivate(m_steel.open()); }
     void afterChange() override;
+    void selfDefinedChanged(bool on) override;
     void showConnectionState() override { ShowConnectionState(); }
     void refresh() override { ConnectionRefresh(); }
     void loggedIn() override;

@@ -257,8 +257,10 @@ void frmMain::afterChange() {
 }
 
 void frmMain::SelfDefinedTexts(bool on) {
-    m_files.settings().SelfDefined(on);
-    languageClass()->setUseSelfDefined(on);
+    m_languageSwitch.useSelfDefined(*m_application, on);
+}
+
+void frmMain::selfDefinedChanged(bool on) {
     contract::adjustCaptions(languageClass(), *this);
     m_dialogLanguage->ExecAfterLanguageChange();
     m_favorites.LoadFavorites(*m_listBar);

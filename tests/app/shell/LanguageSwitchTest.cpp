@@ -3,6 +3,8 @@
 #include "LanguageSwitch.h"
 
 #include "ShellFakes.h"
+#include "common/ProgrammSettings.h"
+#include "common/cls_Language.h"
 #include "objects/Application.h"
 #include "platform/UserNotifier.h"
 
@@ -19,6 +21,7 @@ public:
     void beforeChange() override { note("before"); }
     void reloadLists() override { note("lists"); }
     void reopenSteel() override { note("steel"); }
+    void selfDefinedChanged(bool on) override { log << QStringLiteral("own %1").arg(on); }
     void afterChange() override {
         note("after");
         if (failAfter) {
@@ -84,6 +87,25 @@ private slots:
         window.failAfter = true;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, shell::LanguageSwitch(window).change(*application, 1));
         QCOMPARE(window.log.back(), u"mark 1"_qs);
+    }
+
+    void theUsersOwnTextsAreSavedAndToldWithoutSwitchingTheLanguage() {
+        const shelltest::ProgramFolder folder;
+        const platform::ScopedUserNotifier quiet(std::make_shared<Quiet>());
+        const auto application =
+            orvik::objects::Application::create(orvik::common::SettingsLocation(folder.program()));
+        Steps window(*application);
+        shell::LanguageSwitch languageSwitch(window);
+        for (const bool on : {true, false}) {
+            languageSwitch.useSelfDefined(*application, on);
+            QCOMPARE(application->LanguageObject()->UseSelfDefined(), on);
+            QCOMPARE(orvik::common::ProgrammSettings(orvik::common::SettingsLocation(folder.program()))
+                         .SelfDefined(),
+                     on);
+            QCOMPARE(window.log.back(), QStringLiteral("own %1").arg(on));
+        }
+        QCOMPARE(window.log.size(), 2);
+        QCOMPARE(application->Language().value(), 0);
     }
 };
 
