@@ -64,6 +64,7 @@ INSERT INTO tabDetails (Id_Sprache, Feld, Text) VALUES
     (0, 'Klassifizierung', 'Klassifizierung'),
     (0, 'Einheit', 'Einheit'),
     (0, 'Bei', 'bei'),
+    (0, 'NichtAlleGelesen', 'Weitere Eigenschaftstabellen konnten nicht gelesen werden.'),
     (1, 'Normen', 'Normes'),
     (1, 'Stahlgruppe', 'Groupe d''aciers'),
     (1, 'Verwendungszweck', 'Domaine d''application'),
@@ -100,6 +101,7 @@ INSERT INTO tabDetails (Id_Sprache, Feld, Text) VALUES
     (1, 'Klassifizierung', 'Classification'),
     (1, 'Einheit', 'Unité'),
     (1, 'Bei', 'à'),
+    (1, 'NichtAlleGelesen', 'D''autres tableaux de propriétés n''ont pas pu être lus.'),
     (2, 'Normen', 'Standards'),
     (2, 'Stahlgruppe', 'Steel group'),
     (2, 'Verwendungszweck', 'Range of application'),
@@ -136,6 +138,7 @@ INSERT INTO tabDetails (Id_Sprache, Feld, Text) VALUES
     (2, 'Klassifizierung', 'Classification'),
     (2, 'Einheit', 'Unit'),
     (2, 'Bei', 'at'),
+    (2, 'NichtAlleGelesen', 'Further property tables could not be read.'),
     (3, 'Normen', 'Standards'),
     (3, 'Stahlgruppe', 'Steel group'),
     (3, 'Verwendungszweck', 'Range of application'),
@@ -171,4 +174,5 @@ INSERT INTO tabDetails (Id_Sprache, Feld, Text) VALUES
     (3, 'Dauer', 'Duration'),
     (3, 'Klassifizierung', 'Classification'),
     (3, 'Einheit', 'Unit'),
-    (3, 'Bei', 'at');
+    (3, 'Bei', 'at'),
+    (3, 'NichtAlleGelesen', 'Further property tables could not be read.');

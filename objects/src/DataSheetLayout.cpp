@@ -316,10 +316,15 @@ private:
             rows.push_back({name, named, title, standardOpening(name, named, title)});
         }
         std::size_t next = 0;
+        bool underName = false;
         for (auto row = rows.begin(); row != rows.end(); ++row) {
             if (row->named) {
                 section.blocks.push_back({DocumentBlock::Kind::Heading, splitLines(row->name), true, {}});
+            } else if (underName) {
+                // A standard without a name is not continued under the name of the one before it.
+                section.blocks.push_back({DocumentBlock::Kind::Heading, {}, true, {}});
             }
+            underName = row->named;
             // A standard with neither name nor title is known by no line: it takes the block it comes
             // to, unless that block opens a standard after it.
             const bool claimed =

@@ -369,16 +369,14 @@ private:
     void writeProperties() {
         const auto loaded = m_material.PropertyBags();
         const auto& bags = required(loaded, "property tables");
-        // Tables that a failed query left incomplete would make a sheet that looks whole; the steel
-        // told the failure when it read them.
-        if (bags.Failure()) {
-            throw ToldBySteel{};
-        }
-        // A matrix that cannot be read was told by the steel; the sheet marks its table instead.
+        // What cannot be read was told by the steel once, when it read its tables, now or on an
+        // earlier page: the sheet holds the tables read and says in place of the others that they
+        // could not be read, so that every print gives a sheet that does not look whole.
+        std::erase(m_materialErrors, bags.Failure());
         for (const auto& unreadable : bags.Unreadable()) {
             std::erase(m_materialErrors, unreadable.error);
         }
-        if (bags.Count() == 0 && bags.Unreadable().empty()) {
+        if (bags.Count() == 0 && bags.Unreadable().empty() && !bags.Failure()) {
             m_print.PrintMechanicalProperties = false;
             m_print.PrintPhysicalProperties = false;
             m_print.PrintHeatTreatment = false;
@@ -401,6 +399,19 @@ private:
             }
         }
         markUnreadableUpTo(position);
+        if (bags.Failure()) {
+            writeOverview(tables, PropertyBag{}, std::string(), caption("NichtAlleGelesen"));
+        }
+    }
+
+    // A caption of the sheet in its language, from the print template's captions.
+    [[nodiscard]] std::string caption(const std::string& key) const {
+        const auto rows = m_db.openRecordset("SELECT Text FROM tabDetails WHERE Feld = '" + key + "'",
+                                             platform::db::RecordsetType::Snapshot);
+        const auto value = rows->eof() ? Variant() : rows->field("Text");
+        const auto text = noValue(value) ? std::string() : platform::CStr(value);
+        rows->close();
+        return text;
     }
 
     // The print tables of the property section and the numbers of the next table and value row.

@@ -362,6 +362,46 @@ TEST(PrintSteelDataTest, AnUnreadableMatrixIsMarkedInItsPlaceToldOnceAndTheRestP
     EXPECT_NE(program.print(english).find("This table could not be read."), std::string::npos);
 }
 
+// A query for the steel's property tables that fails is told once, by the steel, whether a page read
+// the tables before or the print is the first to: every print then gives the sheet, whose property
+// section says that the tables could not all be read, and raises nothing of its own.
+TEST(PrintSteelDataTest, AFailedPropertyQueryIsToldOnceAndEveryPrintSaysSoOnTheSheet) {
+    struct Case {
+        const char* name;
+        const char* change;
+        bool readBefore;
+    };
+    const Case cases[] = {
+        {"no kinds, read by a page before", "DROP TABLE tabEigenschaftskennung;", true},
+        {"no kinds, first read by the print", "DROP TABLE tabEigenschaftskennung;", false},
+        {"no matrix, read by a page before",
+         "ALTER TABLE tabEigenschaftsMatrix RENAME COLUMN Eigenschaft_D TO Kaputt;", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintProgram program(c.change);
+        objectstest::ErrorLog told(program.steel()->Error);
+        if (c.readBefore) {
+            ASSERT_NE(program.steel()->PropertyBags(), nullptr);
+            ASSERT_EQ(told.count(), 1U);
+        }
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            PrintSteel print;
+            print.PrintMechanicalProperties = true;
+            print.PrintStandards = true;
+            const auto text = program.print(print);
+            EXPECT_NE(text.find("Eigenschaften\n=============\nWeitere Eigenschaftstabellen konnten nicht "
+                                "gelesen werden.\n"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("Normen\n"), std::string::npos) << text;
+            EXPECT_TRUE(print.PrintMechanicalProperties);
+            EXPECT_EQ(told.count(), 1U) << "told once for the steel, not at every print";
+        }
+    }
+}
+
 TEST(PrintSteelDataTest, WithoutAPropertySectionNoPropertyTableIsRead) {
     PrintProgram program(BrokenMatrix);
     objectstest::ErrorLog told(program.steel()->Error);

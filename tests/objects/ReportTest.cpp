@@ -176,6 +176,14 @@ TEST_F(ReportTest, EachStandardTakesOnlyItsOwnLinesOfTheStandardsText) {
         {"UPDATE tabNorm SET Norm = '-', Titel = NULL WHERE rowid = 1; "
          "UPDATE tabWerkstoff SET Normen = substr(Normen, instr(Normen, 'Vorgänger'));",
          {{Kind::Text, {"Vorgängerdokument", "EN 10025-2:2004"}}, second[0], second[1]}},
+        // A standard without a name after a named one stands under no name: an empty heading ends
+        // the one before, so that a page break does not continue it under the other's name.
+        {"UPDATE tabNorm SET Norm = '-' WHERE rowid = 2; "
+         "UPDATE tabWerkstoff SET Normen = replace(Normen, 'BS EN 10025-2' || char(13) || char(10), '');",
+         {{Kind::Heading, {"EN 10025-2"}},
+          {Kind::Text, {title, "Vorgängerdokument", "EN 10025-2:2004"}},
+          {Kind::Heading, {}},
+          second[1]}},
         // A block of no standard lends its lines to none and moves none of them to a later standard.
         {"UPDATE tabWerkstoff SET Normen = 'Hinweis' || char(13) || char(10) || char(13) || char(10) || "
          "Normen;",
@@ -271,6 +279,7 @@ TEST_F(ReportTest, GeneratedStandardsEachShowTheirOwnLines) {
         std::string standardsText;
         std::vector<std::pair<Kind, std::vector<std::string>>> expected;
         bool unknown = false;
+        bool underName = false;
         for (int i = 0; i < count; ++i) {
             const auto name = pick(names);
             const auto title = pick(titles);
@@ -300,7 +309,10 @@ TEST_F(ReportTest, GeneratedStandardsEachShowTheirOwnLines) {
             standardsText += "\r\n\r\n";
             if (named) {
                 expected.emplace_back(Kind::Heading, shownLines(name));
+            } else if (underName) {
+                expected.emplace_back(Kind::Heading, std::vector<std::string>{});
             }
+            underName = named;
             if (!lines.empty()) {
                 expected.emplace_back(Kind::Text, lines);
             }

@@ -323,6 +323,13 @@ print::DataSheetOutput::Services frmPrintSettings::outputServices() const {
     auto services = printServices;
     services.messages = services.messages ? services.messages : m_context.services.messageBoxes;
     services.files = services.files ? services.files : m_context.services.fileDialogs;
+    // A PDF file is offered in the folder the last one was saved in, also in a later run.
+    if (!services.pdfSaved) {
+        services.pdfFolder = storedSetting(Section, "PdfFolder", QString());
+        services.pdfSaved = [report = m_context.settingsReport](const QString& folder) {
+            storeSetting(report, Section, "PdfFolder", folder);
+        };
+    }
     return services;
 }
 

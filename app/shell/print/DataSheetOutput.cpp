@@ -8,11 +8,14 @@
 #include "shell/contract/WindowServices.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace shell::print {
 
@@ -62,6 +65,15 @@ Texts texts(std::int32_t language) {
     }
 }
 
+// The folder last used while it is there, else the user's documents folder, else the home folder.
+QString pdfFolder(const QString& last) {
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 bool systemHasPrinter() {
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
@@ -104,12 +116,16 @@ DataSheetOutput::Result DataSheetOutput::saveAsPdf(QWidget* parent, const Servic
         return Result::Cancelled;
     }
     const auto text = texts(language);
-    const auto file = services.files->saveFileName(parent, text.saveTitle, QString(),
+    const auto offered = QDir(pdfFolder(services.pdfFolder)).filePath(pdfFileName(m_document));
+    const auto file = services.files->saveFileName(parent, text.saveTitle, offered,
                                                    QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (file.isEmpty()) {
         return Result::Cancelled;
     }
     if (savePdf(file)) {
+        if (services.pdfSaved) {
+            services.pdfSaved(QFileInfo(file).absolutePath());
+        }
         return Result::SavedAsPdf;
     }
     if (services.messages != nullptr) {
@@ -143,6 +159,19 @@ DataSheetOutput::Result DataSheetOutput::print(QWidget* parent, QPrinter& printe
         throw printFailure(printer, language);
     }
     return Result::Printed;
+}
+
+QString pdfFileName(const orvik::objects::ReportDocument& document) {
+    auto name = QString::fromStdString(document.head.material).section(QLatin1Char(';'), 0, 0).trimmed();
+    for (auto& c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) {
+            c = QLatin1Char('_');
+        }
+    }
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) {
+        name = QString::fromStdString(document.head.title) + name;
+    }
+    return name + QStringLiteral(".pdf");
 }
 
 std::string printDate(std::int32_t language) {

@@ -39,6 +39,11 @@ public:
         std::function<bool()> printerInstalled;
         /// Lets the user confirm or change the printer; by default the print dialog.
         std::function<bool(QPrinter&, QWidget*)> choosePrinter;
+        /// The folder a PDF file was last saved in; the user's documents folder where there is none
+        /// or it is gone.
+        QString pdfFolder;
+        /// Told the folder of each PDF file saved, to offer it the next time.
+        std::function<void(const QString&)> pdfSaved;
     };
 
     DataSheetOutput(const orvik::objects::ReportDocument& document, QFont font);
@@ -52,13 +57,19 @@ public:
     /// (PrinterError, or PathFileAccessError for a print into a file) saying why when the printer
     /// took no data sheet.
     Result print(QWidget* parent, QPrinter& printer, const Services& services, std::int32_t language) const;
-    /// Asks for a file and saves the PDF there; Cancelled when the user chose none.
+    /// Asks for a file, offering the steel's designation as its name in the folder of
+    /// Services::pdfFolder, and saves the PDF there; Cancelled when the user chose none.
     Result saveAsPdf(QWidget* parent, const Services& services, std::int32_t language) const;
 
 private:
     const orvik::objects::ReportDocument& m_document;
     QFont m_font;
 };
+
+/// The name a PDF file of the data sheet is offered under: the steel's designation (the first of its
+/// designation line) with the characters a file name cannot hold replaced, and ".pdf"; the sheet's
+/// title where it names no steel.
+[[nodiscard]] QString pdfFileName(const orvik::objects::ReportDocument& document);
 
 /// Today's date as the foot of the data sheet shows it: 10.12.2026 in German, 10/12/2026 in French,
 /// 10 Dec 2026 in English (any other language).

@@ -132,6 +132,11 @@ public:
             const auto& block = section.blocks[i];
             switch (block.kind) {
             case DocumentBlock::Kind::Heading: {
+                if (block.lines.empty()) {
+                    // A heading without lines ends the one before: what follows stands under none.
+                    heading.clear();
+                    break;
+                }
                 const auto first = m_units.size();
                 lines(block.lines, block.bold ? m_bold : m_font, 0, true, lineHeight(m_font) * 0.3);
                 heading = {m_repeats.size()};
@@ -155,13 +160,19 @@ public:
                 }
                 break;
             }
-            case DocumentBlock::Kind::Footnotes:
+            case DocumentBlock::Kind::Footnotes: {
                 if (!m_units.empty()) {
-                    // The first footnote goes where the end of its table goes.
+                    // The footnotes go where the end of their table goes, all of them: a reader
+                    // looks for a table's notes under it, not on the next page.
                     m_units.back().keepWithNext = true;
                 }
-                lines(block.lines, m_note, points(6), false, m_pad);
+                const auto first = m_units.size();
+                lines(block.lines, m_note, points(6), true, m_pad);
+                if (m_units.size() > first) {
+                    m_units.back().keepWithNext = false;
+                }
                 break;
+            }
             case DocumentBlock::Kind::Table:
                 table(block.table);
                 heading.clear();

@@ -5,6 +5,7 @@
 #include "ListBar.h"
 #include "MissingDatabase.h"
 #include "Pages.h"
+#include "PrinterSetupDialog.h"
 #include "StatusBar.h"
 #include "TabControl.h"
 #include "ToolBar.h"
@@ -21,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
 
@@ -217,10 +217,8 @@ void frmMain::ExportSuppliers() {
 void frmMain::PrinterSetup() {
     // The choice (printer, paper, orientation) is the program's own and goes to its printer object; the
     // system's default printer stays as it is. Nothing is printed here.
-    QPrintDialog dialog(m_printer.get(), this);
-    dialog.setWindowTitle(menuItem(QStringLiteral("mnuDatei"), 5)->text().remove(QLatin1Char('&')));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    shell::print::PrinterSetupDialog dialog(
+        *m_printer, this, menuItem(QStringLiteral("mnuDatei"), 5)->text().remove(QLatin1Char('&')));
     dialog.exec();
 }
 

@@ -25,11 +25,12 @@ class Report;
 /// calls writeData and CreateReport. Every value reaches print.mdb as a bound value, never inside
 /// SQL text. writeData is all or nothing: a failure rolls print.mdb back, raises one Error and
 /// leaves DataComplete false, so that no partial data sheet is shown as complete; a failure of the
-/// steel (its parts or its property tables cannot be read) does the same but raises nothing, since
-/// the steel reports it through its own Error, once. A property table
-/// whose matrix cannot be read is no such failure: the steel tells it once, and the sheet says in
-/// the table's place, in the current language, that it could not be read. Property tables are read
-/// only when a property section is chosen.
+/// steel (one of its parts cannot be read) does the same but raises nothing, since the steel reports
+/// it through its own Error. Property tables that cannot be read are no such failure: the steel
+/// tells it once, when it reads them (for this print or earlier), and every sheet written after
+/// says so in the current language, in the place of a table whose matrix could not be read or
+/// after the tables read before a failed query. Property tables are read only when a property
+/// section is chosen.
 class PrintSteel {
 public:
     bool PrintStandards = false;

@@ -20,7 +20,8 @@ struct DocumentTable {
 };
 
 /// A piece of a section: a heading line, lines of text (each its own line; an empty one is a
-/// blank line), a table, or footnotes under a table.
+/// blank line), a table, or footnotes under a table. A heading without lines shows nothing and
+/// ends the heading before it: the blocks after it stand under none.
 struct DocumentBlock {
     enum class Kind { Heading, Text, Table, Footnotes };
     Kind kind = Kind::Text;

@@ -296,8 +296,9 @@ private slots:
 
     // With every section chosen the dialog reads the steel's property lists four times and the writer
     // reads its tables once more: a query that fails among them reaches the user once, from the steel
-    // (as the main window shows the steel's errors), and no sheet is shown.
-    void aFailedPropertyQueryIsToldOnceWhenPrintingEverything() {
+    // (as the main window shows the steel's errors), and every click still shows the sheet, which
+    // says that the property tables could not all be read.
+    void aFailedPropertyQueryIsToldOnceAndEveryPreviewSaysSo() {
         Fixture f;
         objectstest::changeDatabase(f.steel.program().databaseFolder() / "Graukant.MDB",
                                     {"DROP TABLE tabEigenschaftskennung"});
@@ -308,13 +309,19 @@ private slots:
             });
         frmPrintSettings dialog(f.context(), f.steel.programFolder());
         QVERIFY(checked(dialog, Box::All));
-        int shown = 0;
-        dialog.showPreview = [&shown](frmPrintPreview&) {
-            ++shown;
+        std::vector<std::string> shown;
+        dialog.showPreview = [&shown](frmPrintPreview& preview) {
+            shown.push_back(preview.document().Text());
         };
         dialog.cmdPrint_Click(0);
         dialog.cmdPrint_Click(0);
-        QCOMPARE(shown, 0);
+        QCOMPARE(shown.size(), std::size_t{2});
+        for (const auto& text : shown) {
+            QVERIFY2(text.find("Eigenschaften\n=============\nWeitere Eigenschaftstabellen konnten nicht "
+                               "gelesen werden.\n") != std::string::npos,
+                     text.c_str());
+            QVERIFY2(text.find("Chemische Analyse\n") != std::string::npos, text.c_str());
+        }
         QVERIFY2(f.errors.shown.empty(),
                  qPrintable(f.errors.shown.empty() ? QString() : f.errors.shown.front().description));
         QCOMPARE(told.size(), 1);
@@ -383,6 +390,28 @@ private slots:
         QCOMPARE(f.messages.shown.size(), std::size_t{1});
         QVERIFY(QFile::exists(f.files.answer));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(f.errors.shown.empty());
+    }
+
+    // The data sheet saved as PDF is offered under the steel's designation, and the next time, also
+    // from a print settings window opened anew, in the folder chosen then.
+    void aPdfFileIsOfferedAgainInTheFolderChosenLast() {
+        Fixture f;
+        QTemporaryDir dir;
+        f.files.answer = dir.filePath(QStringLiteral("gewählt.pdf"));
+        for (int round = 0; round < 2; ++round) {
+            f.messages.answers.push_back(platform::qt::MessageBoxes::Answer::Yes);
+            frmPrintSettings dialog(f.context(), f.steel.programFolder());
+            dialog.printServices.printerInstalled = [] {
+                return false;
+            };
+            dialog.cmdPrint_Click(1);
+            QVERIFY(QFile::exists(f.files.answer));
+        }
+        QCOMPARE(f.files.asked.size(), std::size_t{2});
+        QVERIFY2(f.files.asked[0].folder.endsWith(QStringLiteral("/1.0038.pdf")),
+                 qPrintable(f.files.asked[0].folder));
+        QCOMPARE(f.files.asked[1].folder, dir.filePath(QStringLiteral("1.0038.pdf")));
         QVERIFY(f.errors.shown.empty());
     }
 

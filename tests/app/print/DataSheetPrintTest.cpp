@@ -7,16 +7,21 @@
 #include "DataSheetOutput.h"
 #include "DataSheetPages.h"
 #include "DataSheetPainter.h"
+#include "PrinterSetupDialog.h"
 #include "SampleSteel.h"
 #include "WindowFakes.h"
 #include "objects/ReportDocument.h"
 #include "platform/CallError.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -186,6 +191,43 @@ QString lastText(const DataSheetPages& pages, int page) {
     return last == nullptr ? QString() : last->text;
 }
 
+// The page of each non-empty line of each footnote block, found in the order of the document among
+// the lines in the footnotes' smaller font.
+std::vector<std::vector<int>> footnotePages(const DataSheetPages& pages, const ReportDocument& document,
+                                            const QFont& body) {
+    std::vector<std::pair<int, QString>> flow;
+    for (std::size_t p = 0; p < pages.pages().size(); ++p) {
+        for (const auto& item : pages.pages()[p].items) {
+            if (item.kind == shell::print::PageItem::Kind::Text && !item.text.isEmpty() &&
+                item.font.pointSizeF() < body.pointSizeF()) {
+                flow.emplace_back(static_cast<int>(p), item.text);
+            }
+        }
+    }
+    std::vector<std::vector<int>> found;
+    std::size_t cursor = 0;
+    for (const auto& section : document.sections) {
+        for (const auto& block : section.blocks) {
+            if (block.kind != DocumentBlock::Kind::Footnotes) {
+                continue;
+            }
+            found.emplace_back();
+            for (const auto& line : block.lines) {
+                if (line.empty()) {
+                    continue;
+                }
+                // A long footnote wraps: its first piece starts the line.
+                const auto text = QString::fromStdString(line);
+                while (cursor < flow.size() && !text.startsWith(flow[cursor].second)) {
+                    ++cursor;
+                }
+                found.back().push_back(cursor < flow.size() ? flow[cursor].first : -1);
+            }
+        }
+    }
+    return found;
+}
+
 DocumentSection fillerSection(int lines) {
     DocumentSection section{"Info", "Info", {}};
     std::vector<std::string> texts;
@@ -294,6 +336,71 @@ private slots:
             QVERIFY2(!leading.contains(last),
                      qPrintable(QStringLiteral("page %1 ends with %2").arg(p + 1).arg(last)));
         }
+        // The footnotes of a table stand together on one page.
+        for (const auto& notes : footnotePages(pages, document, font)) {
+            QVERIFY(!notes.empty() && notes.front() >= 0);
+            for (const int page : notes) {
+                QCOMPARE(page, notes.front());
+            }
+        }
+    }
+
+    // However much comes before, a table's footnotes stand together on the page of its last row.
+    void footnotesStayTogetherWithTheEndOfTheirTable_data() {
+        QTest::addColumn<int>("lines");
+        for (int lines = 30; lines <= 80; ++lines) {
+            QTest::addRow("%d lines before", lines) << lines;
+        }
+    }
+    void footnotesStayTogetherWithTheEndOfTheirTable() {
+        QFETCH(int, lines);
+        DocumentSection properties{"eigenschaften.rpt", "Eigenschaften", {}};
+        properties.blocks.push_back({DocumentBlock::Kind::Heading, {"Mechanische Eigenschaften"}, true, {}});
+        std::vector<DocumentRow> rows;
+        for (int i = 1; i <= 12; ++i) {
+            rows.push_back({{"<=16 mm", "Wert " + std::to_string(i), "längs"}});
+        }
+        properties.blocks.push_back(tableBlock({"Abmessung", "Wert", "Probenlage"}, rows));
+        properties.blocks.push_back({DocumentBlock::Kind::Footnotes,
+                                     {"1 Erste Fußnote.", "", "2 Zweite Fußnote.", "", "3 Dritte Fußnote.",
+                                      "", "4 Vierte Fußnote.", "", "5 Fünfte Fußnote."},
+                                     false,
+                                     {}});
+        const A4Pages laid(documentWith({fillerSection(lines), properties}));
+        const auto& pages = *laid.pages;
+        const auto last = locate(pages, QStringLiteral("Wert 12"));
+        QVERIFY(last.page >= 0);
+        for (const auto* note : {"1 Erste Fußnote.", "2 Zweite Fußnote.", "3 Dritte Fußnote.",
+                                 "4 Vierte Fußnote.", "5 Fünfte Fußnote."}) {
+            QCOMPARE(locate(pages, QString::fromUtf8(note)).page, last.page);
+        }
+    }
+
+    // A text that a heading without lines put under no heading (a standard without a name after a
+    // named one) is not continued under the heading before it.
+    void aTextUnderNoHeadingIsNotContinuedUnderTheHeadingBefore_data() {
+        QTest::addColumn<int>("lines");
+        for (int lines = 30; lines <= 80; lines += 5) {
+            QTest::addRow("%d lines before", lines) << lines;
+        }
+    }
+    void aTextUnderNoHeadingIsNotContinuedUnderTheHeadingBefore() {
+        QFETCH(int, lines);
+        DocumentSection standards{"Normen", "Normen", {}};
+        standards.blocks.push_back(
+            {DocumentBlock::Kind::Heading, {"Norm EN 10088-2 (2014) gültig"}, true, {}});
+        standards.blocks.push_back({DocumentBlock::Kind::Text, {"Nichtrostende Stähle – Teil 2"}, false, {}});
+        standards.blocks.push_back({DocumentBlock::Kind::Heading, {}, true, {}});
+        std::vector<std::string> unnamed;
+        for (int i = 1; i <= 80; ++i) {
+            unnamed.push_back("Ohne Namen " + std::to_string(i));
+        }
+        standards.blocks.push_back({DocumentBlock::Kind::Text, unnamed, false, {}});
+        const A4Pages laid(documentWith({fillerSection(lines), standards}));
+        const auto& pages = *laid.pages;
+        QVERIFY(locate(pages, QStringLiteral("Ohne Namen 80")).page >
+                locate(pages, QStringLiteral("Ohne Namen 1")).page);
+        QCOMPARE(locateAll(pages, QStringLiteral("Norm EN 10088-2 (2014) gültig")).size(), std::size_t{1});
     }
 
     void longDataSheetRepeatsItsTableHeadsOnEveryPage() {
@@ -659,12 +766,16 @@ private slots:
                                           : platform::qt::MessageBoxes::Answer::No);
         apptest::FakeFileDialogs files;
         files.answer = dir.filePath(QStringLiteral("sheet.pdf"));
-        DataSheetOutput::Services services{&messages, &files, [] { return false; },
+        DataSheetOutput::Services services{&messages,
+                                           &files,
+                                           [] { return false; },
                                            [](QPrinter&, QWidget*) {
                                                QTest::qFail("no printer dialog without a printer", __FILE__,
                                                             __LINE__);
                                                return false;
-                                           }};
+                                           },
+                                           {},
+                                           {}};
         QPrinter printer;
         const auto result = DataSheetOutput(document, QFont(QStringLiteral("Arial"), 10))
                                 .print(nullptr, printer, services, 0);
@@ -675,6 +786,76 @@ private slots:
         if (written) {
             QCOMPARE(pdfPages(files.answer).size(), 1);
         }
+    }
+
+    // The file dialog offers the steel's designation as the file's name, in the folder the last PDF
+    // file went to while it is there, else in the user's documents folder; the folder chosen is told
+    // for the next time.
+    void aPdfFileIsOfferedUnderTheSteelsDesignation_data() {
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<int>("lastFolder"); // 0 none, 1 there, 2 gone
+        QTest::addColumn<QString>("name");
+        QTest::addRow("a material number") << "1.4301" << 0 << "1.4301.pdf";
+        QTest::addRow("the first of several") << "1.0038; 1.0116" << 0 << "1.0038.pdf";
+        QTest::addRow("a designation with a slash") << "X5CrNi18/10" << 0 << "X5CrNi18_10.pdf";
+        QTest::addRow("characters no file name holds") << "A:B*C?\"D<E>F|G\\H" << 0 << "A_B_C__D_E_F_G_H.pdf";
+        QTest::addRow("in the folder last used") << "1.7225" << 1 << "1.7225.pdf";
+        QTest::addRow("the folder last used is gone") << "1.7225" << 2 << "1.7225.pdf";
+    }
+    void aPdfFileIsOfferedUnderTheSteelsDesignation() {
+        QFETCH(QString, designation);
+        QFETCH(int, lastFolder);
+        QFETCH(QString, name);
+        auto document = documentWith({longPropertySection(5)});
+        document.head.material = designation.toStdString();
+        QTemporaryDir last;
+        QTemporaryDir chosen;
+        apptest::FakeMessageBoxes messages;
+        messages.answers.push_back(platform::qt::MessageBoxes::Answer::Yes);
+        apptest::FakeFileDialogs files;
+        files.answer = chosen.filePath(QStringLiteral("sheet.pdf"));
+        QStringList told;
+        DataSheetOutput::Services services{&messages, &files, [] { return false; }, {}, {}, {}};
+        services.pdfFolder = lastFolder == 0   ? QString()
+                             : lastFolder == 1 ? last.path()
+                                               : last.filePath(QStringLiteral("weg"));
+        services.pdfSaved = [&told](const QString& folder) {
+            told << folder;
+        };
+        QPrinter printer;
+        QCOMPARE(DataSheetOutput(document, QFont(QStringLiteral("Arial"), 10))
+                     .print(nullptr, printer, services, 0),
+                 DataSheetOutput::Result::SavedAsPdf);
+        QCOMPARE(files.asked.size(), std::size_t{1});
+        const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const auto fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        const auto folder = lastFolder == 1 ? last.path() : fallback;
+        QCOMPARE(files.asked.front().folder, QDir(folder).filePath(name));
+        QCOMPARE(told, QStringList{chosen.path()});
+    }
+
+    // The printer setup only chooses the printer: its button says OK each time it is shown, and
+    // accepting it prints nothing, also where the printer writes into a file.
+    void thePrinterSetupSaysOkAndPrintsNothing() {
+        QTemporaryDir dir;
+        const auto file = dir.filePath(QStringLiteral("eingerichtet.pdf"));
+        QPrinter printer;
+        printer.setOutputFileName(file);
+        shell::print::PrinterSetupDialog setup(printer, nullptr, QStringLiteral("Drucker einrichten..."));
+        QCOMPARE(setup.windowTitle(), QStringLiteral("Drucker einrichten..."));
+        for (int shown = 0; shown < 2; ++shown) {
+            setup.show();
+            auto* buttons = setup.findChild<QDialogButtonBox*>();
+            QVERIFY(buttons != nullptr && buttons->button(QDialogButtonBox::Ok) != nullptr);
+            QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+            if (shown == 0) {
+                setup.hide();
+            }
+        }
+        setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(setup.result(), int(QDialog::Accepted));
+        QCoreApplication::processEvents();
+        QVERIFY(!QFile::exists(file));
     }
 
     void printingGoesToThePrinterTheUserConfirmedOnThePaperChosen_data() {
@@ -699,7 +880,9 @@ private slots:
         apptest::FakeMessageBoxes messages;
         int asked = 0;
         QPageLayout offered;
-        DataSheetOutput::Services services{&messages, nullptr, [] { return true; },
+        DataSheetOutput::Services services{&messages,
+                                           nullptr,
+                                           [] { return true; },
                                            [&](QPrinter& printer, QWidget*) {
                                                ++asked;
                                                offered = printer.pageLayout();
@@ -709,7 +892,9 @@ private slots:
                                                    printer.setPageOrientation(orientation);
                                                }
                                                return true;
-                                           }};
+                                           },
+                                           {},
+                                           {}};
         QPrinter printer;
         QCOMPARE(DataSheetOutput(document, QFont(QStringLiteral("Arial"), 10))
                      .print(nullptr, printer, services, 2),
@@ -750,12 +935,16 @@ private slots:
         QTemporaryDir dir;
         const QString target =
             intoFile ? dir.filePath(QStringLiteral("no such folder/printed.pdf")) : QString();
-        DataSheetOutput::Services services{nullptr, nullptr, [] { return true; },
+        DataSheetOutput::Services services{nullptr,
+                                           nullptr,
+                                           [] { return true; },
                                            [&target](QPrinter& printer, QWidget*) {
                                                printer.setOutputFileName(target);
                                                printer.setPrinterName(QStringLiteral("Büro 2"));
                                                return true;
-                                           }};
+                                           },
+                                           {},
+                                           {}};
         QPrinter printer;
         try {
             (void)DataSheetOutput(document, QFont(QStringLiteral("Arial"), 10))
