@@ -5,7 +5,6 @@
 #include "platform/CallError.h"
 #include "platform/Profile.h"
 #include "platform/TextCase.h"
-#include "platform/UserNotifier.h"
 #include "platform/UserSettings.h"
 #include "platform/VbConvert.h"
 
@@ -122,13 +121,6 @@ std::string ProgrammSettings::ReadIni(std::string_view section, std::string_view
     return value;
 }
 
-void ProgrammSettings::reportUnwritableFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto full = std::filesystem::absolute(file, ec);
-    platform::notifyUser(
-        {"Fehler beim Schreiben der Datei: " + (ec ? file : full).string(), "", platform::MessageIcon::None});
-}
-
 std::string ProgrammSettings::kept(const Key& key) const {
     if (key.store != Store::IniOrUser) {
         return {};
@@ -145,7 +137,11 @@ std::string ProgrammSettings::read(const Key& key) const {
 }
 
 void ProgrammSettings::write(const Key& key, std::string_view value) const {
-    const auto ini = platform::writeProfileString(key.section, key.key, value, m_location.iniFile());
+    // A folder that took the program folder's name while the program ran (an update unpacked there)
+    // is not the program's: an INI file holding the one key would stand in it.
+    const auto ini = m_location.isTheSameFolder()
+                         ? platform::writeProfileString(key.section, key.key, value, m_location.iniFile())
+                         : platform::WriteOutcome::refused(platform::WriteRefusal::Replaced);
     if (key.store == Store::Ini) {
         if (!ini) {
             m_location.report().unsaved({m_location.iniFile(), ini, std::nullopt});

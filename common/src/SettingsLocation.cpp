@@ -3,6 +3,7 @@
 #include "common/SettingsReport.h"
 
 #include <array>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvik::common {
@@ -23,8 +24,26 @@ std::string withoutTrailingSeparator(std::string folder) {
 
 SettingsLocation::SettingsLocation(std::filesystem::path programFolder,
                                    std::shared_ptr<SettingsReport> report)
-    : m_folder(withoutTrailingSeparator(programFolder.native())),
+    : m_folder(withoutTrailingSeparator(programFolder.native())), m_identity(identityOf(m_folder)),
       m_report(report ? std::move(report) : std::make_shared<SettingsReport>()) {}
+
+std::optional<SettingsLocation::FolderIdentity>
+SettingsLocation::identityOf(const std::filesystem::path& folder) {
+    // The bare file name follows the working directory, as it always did.
+    if (folder.empty()) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return std::nullopt;
+    }
+    return FolderIdentity{static_cast<std::uint64_t>(status.st_dev),
+                          static_cast<std::uint64_t>(status.st_ino)};
+}
+
+bool SettingsLocation::isTheSameFolder() const {
+    return !m_identity || identityOf(m_folder) == m_identity;
+}
 
 std::optional<std::filesystem::path> SettingsLocation::runningProgramFolder() {
     std::string target(4096, '\0');

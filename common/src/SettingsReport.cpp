@@ -44,6 +44,8 @@ TextID reasonText(platform::WriteRefusal refusal) {
         return TextID::Schreiben_Verknuepfung_ohne_Ziel;
     case platform::WriteRefusal::InvalidText:
         return TextID::Schreiben_Ungueltiger_Wert;
+    case platform::WriteRefusal::Replaced:
+        return TextID::Schreiben_Ordner_ersetzt;
     case platform::WriteRefusal::None:
     case platform::WriteRefusal::Failed:
         break;

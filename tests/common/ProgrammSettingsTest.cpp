@@ -572,3 +572,47 @@ TEST_F(Settings, AKeptCopyThatCannotGoWhenTheIniTakesTheValueAgainIsTold) {
     ASSERT_EQ(told.size(), 1U) << "the older choice wins at the next start, unsaid";
     EXPECT_NE(told[0].find(store->string()), std::string::npos) << told[0];
 }
+
+TEST_F(Settings, AFolderThatTookTheProgramFoldersNameWhileItRanGetsNoIni) {
+    struct Case {
+        const char* name;
+        std::function<void(ProgrammSettings&)> write;
+        std::function<std::string(const ProgrammSettings&)> read;
+        std::string expected; // what the settings read afterwards
+        bool told;
+    };
+    const std::vector<Case> cases = {
+        {"the language, kept per user", [](auto& s) { s.CurrentLanguage(Language::French); },
+         [](auto& s) { return text(s.CurrentLanguage()); }, text(Language::French), false},
+        {"a steel, kept per user", [](auto& s) { s.ID_Stahl("815"); }, [](auto& s) { return s.ID_Stahl(); },
+         "815", false},
+        {"the database folder, an installation's key", [](auto& s) { s.Datenbankpfad("/srv"); },
+         [](auto& s) { return s.Datenbankpfad(); }, "", true},
+    };
+    const auto programFolder = folder.path() / "program";
+    const auto renamed = folder.path() / "program.old";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(programFolder);
+        std::filesystem::remove_all(renamed);
+        std::filesystem::create_directories(programFolder);
+        std::vector<platform::UserMessage> told;
+        const auto report = std::make_shared<orvik::common::SettingsReport>(
+            [&told](const platform::UserMessage& message) { told.push_back(message); });
+        report->setTexts(tagged);
+        ProgrammSettings settings{SettingsLocation(programFolder, report)};
+        settings.AppCounter(1);
+        ASSERT_TRUE(std::filesystem::exists(programFolder / "velmo2007.ini"));
+        std::filesystem::rename(programFolder, renamed);
+        std::filesystem::create_directories(programFolder); // an update unpacked under the old name
+        c.write(settings);
+        EXPECT_FALSE(std::filesystem::exists(programFolder / "velmo2007.ini"));
+        EXPECT_EQ(c.read(settings), c.expected);
+        if (!c.told) {
+            EXPECT_TRUE(told.empty()) << told.front().text;
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_NE(told[0].text.find("reason 139"), std::string::npos) << told[0].text;
+    }
+}

@@ -1,6 +1,6 @@
 #include "DialogSupport.h"
 
-#include "common/ProgrammSettings.h"
+#include "common/SettingsReport.h"
 #include "platform/CallError.h"
 #include "platform/UserSettings.h"
 #include "shell/contract/Captions.h"
@@ -47,13 +47,20 @@ QString storedSetting(const char* section, const char* key, const QString& fallb
     }
 }
 
-void storeSetting(const char* section, const char* key, const QString& value) {
+void storeSetting(orvik::common::SettingsReport* report, const char* section, const char* key,
+                  const QString& value) {
     try {
         platform::SaveSetting(SettingsApplication, section, key, value.toStdString());
     } catch (const platform::CallError&) {
         // The choice is lost for the next run only; the user learns which file would not take it.
-        orvik::common::ProgrammSettings::reportUnwritableFile(
-            platform::userSettingsFile(SettingsApplication).value_or(SettingsApplication));
+        const orvik::common::UnsavedSetting unsaved{
+            platform::userSettingsFile(SettingsApplication).value_or(SettingsApplication),
+            platform::WriteOutcome::refused(platform::WriteRefusal::Failed), std::nullopt};
+        if (report != nullptr) {
+            report->unsaved(unsaved);
+            return;
+        }
+        orvik::common::SettingsReport().unsaved(unsaved);
     }
 }
 

@@ -49,7 +49,8 @@ void ProgramDialogs::showSupplierExport(const contract::DialogContext& context, 
     if (!context.material) {
         return;
     }
-    dlgSteuerdatei dialog(context.parent, context.language, &messages(context), context.material, file);
+    dlgSteuerdatei dialog(context.parent, context.language, &messages(context), context.material, file,
+                          &m_settings.report());
     dialog.exec();
 }
 
@@ -59,6 +60,7 @@ void ProgramDialogs::showPrintSettings(const contract::DialogContext& context) {
     }
     auto withMessages = context;
     withMessages.services.messageBoxes = &messages(context);
+    withMessages.settingsReport = &m_settings.report();
     frmPrintSettings dialog(withMessages, orvik::common::ProgrammSettings(m_settings).ApplicationPath());
     dialog.exec();
 }

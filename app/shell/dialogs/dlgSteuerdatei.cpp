@@ -36,8 +36,9 @@ QString missingText(std::int32_t language, bool file) {
 dlgSteuerdatei::dlgSteuerdatei(QWidget* parent, contract::DialogLanguage* language,
                                platform::qt::MessageBoxes* messages,
                                std::shared_ptr<orvik::objects::Material> WerkstoffObject,
-                               const QString& filename)
-    : QDialog(parent), m_language(language), m_messages(messages), m_material(std::move(WerkstoffObject)) {
+                               const QString& filename, orvik::common::SettingsReport* settingsReport)
+    : QDialog(parent), m_language(language), m_messages(messages), m_settingsReport(settingsReport),
+      m_material(std::move(WerkstoffObject)) {
     setObjectName(QStringLiteral("dlgSteuerdatei"));
     setWindowTitle(QStringLiteral("Firmenadresse in Steuerdatei speichern"));
     auto* layout = new QGridLayout(this);
@@ -85,8 +86,9 @@ void dlgSteuerdatei::cmdOk_Click() {
         }
         return;
     }
-    storeSetting(Section, "Separator", separator);
-    storeSetting(Section, "Header", m_header->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    storeSetting(m_settingsReport, Section, "Separator", separator);
+    storeSetting(m_settingsReport, Section, "Header",
+                 m_header->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (m_material) {
         // A failure reaches the user through the steel's Error event, which the main window shows.
         m_material->ExportSuppliers(file.toStdString(), separator.toStdString(), m_header->isChecked());

@@ -6,6 +6,10 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace orvik::common {
+class SettingsReport;
+}
+
 namespace orvik::objects {
 class Material;
 }
@@ -28,8 +32,10 @@ class dlgSteuerdatei : public QDialog {
     Q_OBJECT
 
 public:
+    /// The choices the per-user store cannot take are told through `settingsReport`.
     dlgSteuerdatei(QWidget* parent, contract::DialogLanguage* language, platform::qt::MessageBoxes* messages,
-                   std::shared_ptr<orvik::objects::Material> WerkstoffObject, const QString& filename);
+                   std::shared_ptr<orvik::objects::Material> WerkstoffObject, const QString& filename,
+                   orvik::common::SettingsReport* settingsReport = nullptr);
 
     [[nodiscard]] QLineEdit& file() const { return *m_file; }
     [[nodiscard]] QLineEdit& splitter() const { return *m_splitter; }
@@ -41,6 +47,7 @@ public:
 private:
     contract::DialogLanguage* m_language;
     platform::qt::MessageBoxes* m_messages;
+    orvik::common::SettingsReport* m_settingsReport;
     std::shared_ptr<orvik::objects::Material> m_material;
     QLineEdit* m_file;
     QLineEdit* m_splitter;

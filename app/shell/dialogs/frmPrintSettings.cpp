@@ -186,9 +186,9 @@ void frmPrintSettings::store() const {
     for (const auto* box : m_boxes) {
         boxes += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
     }
-    storeSetting(Section, "Sections", boxes);
-    storeSetting(Section, "Font", m_fonts->currentFont().family());
-    storeSetting(Section, "FontSize", m_sizes->currentText());
+    storeSetting(m_context.settingsReport, Section, "Sections", boxes);
+    storeSetting(m_context.settingsReport, Section, "Font", m_fonts->currentFont().family());
+    storeSetting(m_context.settingsReport, Section, "FontSize", m_sizes->currentText());
 }
 
 void frmPrintSettings::done(int result) {
@@ -326,8 +326,8 @@ print::DataSheetOutput::Services frmPrintSettings::outputServices() const {
     // A PDF file is offered in the folder the last one was saved in, also in a later run.
     if (!services.pdfSaved) {
         services.pdfFolder = storedSetting(Section, "PdfFolder", QString());
-        services.pdfSaved = [](const QString& folder) {
-            storeSetting(Section, "PdfFolder", folder);
+        services.pdfSaved = [report = m_context.settingsReport](const QString& folder) {
+            storeSetting(report, Section, "PdfFolder", folder);
         };
     }
     return services;

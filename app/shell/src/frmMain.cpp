@@ -63,6 +63,7 @@ P* make(const Maker& maker, QWidget* parent, Args&&... args) {
 
 frmMain::frmMain(Services services, contract::PanelFactory factory, ProgramFiles files, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_factory(std::move(factory)), m_files(std::move(files)),
+      m_steel(m_files.location()), m_languageSwitch(*this), m_connection(*this),
       m_dialogLanguage(new contract::DialogLanguage(this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(contract::ProgramTitle));

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Favorites.h"
+#include "LanguageSwitch.h"
+#include "ProgramConnection.h"
 #include "ProgramFiles.h"
 #include "QtPlatform.h"
 #include "QtTranslation.h"
+#include "RememberedSteel.h"
 #include "platform/Event.h"
 #include "shell/contract/ActivatedMaterial.h"
 #include "shell/contract/PanelFactory.h"
@@ -48,8 +51,11 @@ class DialogLanguage;
 ///
 /// It owns the Application (and through it the connection), the current Material, the combination
 /// builder, the language relay, the display info, the favourites and the program's own printer choice.
-/// Every failure the object model reports reaches the error window; the window goes on.
-class frmMain : public QMainWindow {
+/// The open steel and what the settings keep of it belong to RememberedSteel; a language switch and
+/// the opening and closing of the connection follow LanguageSwitch and ProgramConnection, whose steps
+/// the window carries out. Every failure the object model reports reaches the error window; the window
+/// goes on.
+class frmMain : public QMainWindow, private LanguageSwitch::Window, private ProgramConnection::Window {
     Q_OBJECT
 
 public:
@@ -168,14 +174,27 @@ private:
     void MarkCurrentPage();
     void GroupChange(int newGroup, int previousGroup);
     void CompositionTabClick();
-    void ReactivateRememberedMaterial();
     void Reactivate(const contract::ActivatedMaterial& record);
+
+    // The steps of a language switch and of the connection (frmMainMenus.cpp)
+    void markLanguage(int language) override { MarkLanguage(language); }
+    void beforeChange() override;
+    void reloadLists() override { LoadSelectionLists(true); }
+    void reopenSteel() override { Reactivate(m_steel.open()); }
+    void afterChange() override;
+    void selfDefinedChanged(bool on) override;
+    void showConnectionState() override { ShowConnectionState(); }
+    void refresh() override { ConnectionRefresh(); }
+    void loggedIn() override;
+    void loadFavourites() override;
+    void forgetResults() override;
+    void forgetSteel() override { ForgetMaterial(); }
+    void newSearch() override { NewSearch(); }
+    void tellMissingDatabase() override;
 
     // Menus (frmMainMenus.cpp)
     void ConnectionRefresh();
     void LoadSelectionLists(bool leaveSelectionAlone);
-    /// The combined results and the material list, which belong to the connection that made them.
-    void ForgetResults();
     /// No steel is current any more on any page; the settings keep the remembered one.
     void ForgetMaterial();
     void menuPage(const QString& groupKey, const QString& itemKey);
@@ -205,6 +224,9 @@ private:
     Services m_services;
     contract::PanelFactory m_factory;
     ProgramFiles m_files;
+    RememberedSteel m_steel;
+    LanguageSwitch m_languageSwitch;
+    ProgramConnection m_connection;
 
     // Widgets, owned by the window.
     controls::ToolBar* m_toolbar = nullptr;
@@ -236,8 +258,6 @@ private:
     std::shared_ptr<orvik::objects::Application> m_application;
     platform::Subscription m_applicationErrors;
     platform::Subscription m_languageFollowers;
-    /// The steel open now, reopened after a language switch; nothing while none is open.
-    contract::ActivatedMaterial m_openSteel;
     std::shared_ptr<orvik::objects::Material> m_material;
     platform::Subscription m_materialErrors;
     std::shared_ptr<orvik::objects::CombinationResultBuilder> m_builder;

@@ -52,12 +52,8 @@ void frmMain::ConnectionRefresh() {
     step();
     if (connected) {
         LoadSelectionLists(false);
-        auto settings = m_files.settings();
-        if (settings.StahlAktivieren() == 1) {
-            ReactivateRememberedMaterial();
-        } else {
-            settings.ID_Stahl("0");
-            settings.ID_Bez("0");
+        if (const auto remembered = m_steel.atLogin()) {
+            Reactivate(*remembered);
         }
         menuItem(QStringLiteral("mnuDatei"), 8)->setEnabled(false);
         menuItem(QStringLiteral("mnuDatei"), 9)->setEnabled(true);
@@ -109,41 +105,37 @@ void frmMain::menuPage(const QString& groupKey, const QString& itemKey) {
 
 void frmMain::Connect() {
     const BusyCursor busy;
-    m_application->OpenConnection(false);
-    ShowConnectionState();
-    if (m_application->LoggedIn()) {
-        ConnectionRefresh();
-        contract::adjustCaptions(languageClass(), *this);
-        if (m_uctlSelection->isVisible()) {
-            m_uctlSelection->setFocus();
-        }
-    }
-    m_favorites.LoadFavorites(*m_listBar);
+    m_connection.connect(*m_application);
 }
 
 void frmMain::Disconnect() {
     const BusyCursor busy;
-    m_application->CloseConnection();
-    ForgetResults();
-    // The steel came from the closed connection: no page may go on showing it. A later login brings the
-    // remembered one back when the settings say so.
-    ForgetMaterial();
-    ConnectionRefresh();
+    m_connection.disconnect(*m_application);
 }
 
-void frmMain::ForgetResults() {
+void frmMain::loggedIn() {
+    contract::adjustCaptions(languageClass(), *this);
+    if (m_uctlSelection->isVisible()) {
+        m_uctlSelection->setFocus();
+    }
+}
+
+void frmMain::loadFavourites() {
+    m_favorites.LoadFavorites(*m_listBar);
+}
+
+void frmMain::forgetResults() {
     m_builder->Reset();
     m_uctlSelection->ClearMaterialList();
 }
 
+void frmMain::tellMissingDatabase() {
+    information(
+        MissingDatabaseText(m_application->Language().value(), m_files.settings()).section(u'\n', 0, 2));
+}
+
 void frmMain::NewSearch() {
-    m_openSteel = {};
-    auto settings = m_files.settings();
-    settings.ID_Stahl("");
-    settings.ID_Bez("");
-    settings.IdDesignationCountry("");
-    settings.Designation("");
-    settings.DesignationType("");
+    m_steel.forget();
     ForgetMaterial();
 }
 
@@ -243,21 +235,14 @@ void frmMain::PrintMaterial() {
 
 void frmMain::ChangeLanguage(int language) {
     const BusyCursor busy;
-    // A click has toggled the item's own mark; the marks end on the running language, which alone
-    // decides whether there is anything to switch.
-    auto& running = m_application->Language();
-    const auto marks = qScopeGuard([this, &running] { MarkLanguage(running.value()); });
-    if (language == running.value()) {
-        return;
-    }
+    m_languageSwitch.change(*m_application, language);
+}
+
+void frmMain::beforeChange() {
     m_dialogLanguage->ExecBeforeLanguageChange();
-    // The owner tells the text service, the object model, the settings, the relay, Qt's texts and help.
-    running.change(language);
-    if (m_application->LoggedIn()) {
-        LoadSelectionLists(true);
-        // The steel open now, whatever the settings could keep of it.
-        Reactivate(m_openSteel);
-    }
+}
+
+void frmMain::afterChange() {
     ShowConnectionState();
     SetStatusRight({});
     contract::adjustCaptions(languageClass(), *this);
@@ -270,8 +255,10 @@ void frmMain::ChangeLanguage(int language) {
 }
 
 void frmMain::SelfDefinedTexts(bool on) {
-    m_files.settings().SelfDefined(on);
-    languageClass()->setUseSelfDefined(on);
+    m_languageSwitch.useSelfDefined(*m_application, on);
+}
+
+void frmMain::selfDefinedChanged(bool on) {
     contract::adjustCaptions(languageClass(), *this);
     m_dialogLanguage->ExecAfterLanguageChange();
     m_favorites.LoadFavorites(*m_listBar);
@@ -300,15 +287,8 @@ void frmMain::ShowOptions() {
     }
     if (outcome.databasePathChanged) {
         // Connect to the new folder at once; if it holds no database either, say again what was looked for.
-        m_application->CloseConnection();
-        ForgetResults(); // the results came from the old folder's database
-        NewSearch();     // so did the remembered steel: its ids name rows of that database
-        Connect();
-        if (!m_application->LoggedIn()) {
-            ConnectionRefresh();
-            information(MissingDatabaseText(m_application->Language().value(), m_files.settings())
-                            .section(u'\n', 0, 2));
-        }
+        const BusyCursor busy;
+        m_connection.connectToNewFolder(*m_application);
         return;
     }
     if (m_application->LoggedIn() && outcome.enSuppressChanged) {

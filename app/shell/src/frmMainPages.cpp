@@ -253,29 +253,12 @@ void frmMain::ActivateMaterial(const contract::ActivatedMaterial& record) {
         m_displayInfo->setPage(m_page);
         m_displayInfo->Show();
         m_lblAktuellerStahl->setText(record.Designation + QLatin1Char(' '));
-        m_openSteel = record;
-        auto settings = m_files.settings();
-        settings.ID_Stahl(record.SteelId.toStdString());
-        settings.ID_Bez(record.DesignationId.toStdString());
-        settings.IdDesignationCountry(record.DesignationCountryId.toStdString());
-        settings.DesignationType(record.DesignationType.toStdString());
-        settings.Designation(record.Designation.toStdString());
+        m_steel.opened(record);
     } catch (const platform::CallError& error) {
         reportError(QStringLiteral("frmMain"), QStringLiteral("ActivateMaterial"), error.number(),
                     QString::fromStdString(error.description()));
     }
     ResetShownFlags();
-}
-
-void frmMain::ReactivateRememberedMaterial() {
-    const auto settings = m_files.settings();
-    contract::ActivatedMaterial record;
-    record.SteelId = QString::fromStdString(settings.ID_Stahl());
-    record.DesignationId = QString::fromStdString(settings.ID_Bez());
-    record.DesignationCountryId = QString::fromStdString(settings.IdDesignationCountry());
-    record.Designation = QString::fromStdString(settings.Designation());
-    record.DesignationType = QString::fromStdString(settings.DesignationType());
-    Reactivate(record);
 }
 
 void frmMain::Reactivate(const contract::ActivatedMaterial& record) {

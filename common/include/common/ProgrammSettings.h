@@ -78,9 +78,6 @@ public:
     /// The INI file of the location; public because the start-up checks that it exists.
     [[nodiscard]] std::filesystem::path LocalIniFile() const { return m_location.iniFile(); }
     [[nodiscard]] const SettingsLocation& Location() const noexcept { return m_location; }
-    /// Tells the user through the notifier that a settings file could not be written, naming it; for
-    /// the per-user store of the windows.
-    static void reportUnwritableFile(const std::filesystem::path& file);
 
     /// One key of the INI file: its section, key, default and whether the per-user store may keep it.
     struct Key;

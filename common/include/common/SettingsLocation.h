@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +17,10 @@ class SettingsReport;
 /// A value, copied freely: the program makes one in main from its own executable and hands it to
 /// what reads and writes settings; a tool or a test makes one for the folder it works on. Copies share
 /// one SettingsReport, so that a failure is told once however many copies met it. Throws nothing.
+///
+/// The location remembers which folder stood at its path when it was made (device and inode): a
+/// program folder renamed while the program runs, and another folder unpacked under the old name (an
+/// update), is not the program's, and settings are not written into it.
 class SettingsLocation {
 public:
     /// `programFolder` is taken byte for byte (a name that is not UTF-8 is kept as it is); without a
@@ -35,9 +40,21 @@ public:
     /// that any folder name makes a valid section and none can stand for another.
     [[nodiscard]] std::string keptSection() const;
     [[nodiscard]] SettingsReport& report() const noexcept { return *m_report; }
+    /// False when the folder at the path is no longer the one found there when the location was made
+    /// (renamed away, replaced, removed); true as well when none stood there then.
+    [[nodiscard]] bool isTheSameFolder() const;
 
 private:
+    /// What tells one folder from another that later takes its name.
+    struct FolderIdentity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+    };
+    [[nodiscard]] static std::optional<FolderIdentity> identityOf(const std::filesystem::path& folder);
+
     std::filesystem::path m_folder;
+    std::optional<FolderIdentity> m_identity;
     std::shared_ptr<SettingsReport> m_report;
 };
 

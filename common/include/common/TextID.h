@@ -110,6 +110,7 @@ enum class TextID : std::int32_t {
     Schreiben_Verknuepfung_ohne_Ziel = 136,
     Schreiben_Ungueltiger_Wert = 137,
     Schreiben_Fehler = 138,
+    Schreiben_Ordner_ersetzt = 139,
 };
 
 } // namespace orvik::common

@@ -13,6 +13,7 @@ enum class WriteRefusal {
     LockHeld,     ///< another process holds the file's lock longer than a write may wait
     NotAFile,     ///< a FIFO, a folder or another file that is not a regular file stands at the name
     DanglingLink, ///< a symbolic link whose target is missing: the link is kept, nothing written
+    Replaced,     ///< the folder at the file's path is no longer the one the caller found there
     Failed,       ///< anything else (a full disk, an I/O error)
 };
 

@@ -7,6 +7,10 @@
 #include "SampleSteel.h"
 #include "WindowFakes.h"
 #include "common/ProgrammSettings.h"
+#include "common/SettingsReport.h"
+#include "platform/UserNotifier.h"
+#include "platform/UserSettings.h"
+#include "test_support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +97,61 @@ private slots:
         whenShown(QStringLiteral("dlgSteuerdatei"), [](QWidget& dialog) { click(dialog, "cmdOk"); });
         dialogs.showSupplierExport(context, file);
         QVERIFY(QFile::exists(file));
+    }
+
+    void choicesThePerUserStoreCannotTakeAreToldThroughTheSettingsReport_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("button");
+        QTest::addRow("the supplier export") << "dlgSteuerdatei"
+                                             << "cmdOk";
+        QTest::addRow("the print settings") << "frmPrintSettings"
+                                            << "cmdCancel";
+    }
+    void choicesThePerUserStoreCannotTakeAreToldThroughTheSettingsReport() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        apptest::SampleSteel steel;
+        QTemporaryDir dir;
+        const auto store = platform::userSettingsFile("Graukant2007");
+        QVERIFY(store.has_value());
+        std::filesystem::create_directories(store->parent_path());
+        const test_support::ScopedReadOnlyFolder readOnly(store->parent_path());
+        if (!readOnly.effective()) {
+            QSKIP("the folder cannot be made read-only here");
+        }
+        // Anything that still went past the report, the old way, is caught here.
+        struct Recorder final : platform::UserNotifier {
+            void show(const platform::UserMessage& message) override { texts.push_back(message.text); }
+            std::vector<std::string> texts;
+        };
+        const auto bypass = std::make_shared<Recorder>();
+        const platform::ScopedUserNotifier notifier(bypass);
+        std::vector<platform::UserMessage> told;
+        const auto report = std::make_shared<orvik::common::SettingsReport>(
+            [&told](const platform::UserMessage& message) { told.push_back(message); });
+        report->setTexts([](orvik::common::TextID id) {
+            return id == orvik::common::TextID::Einstellung_nicht_gespeichert
+                       ? std::string("FR %1: %2")
+                       : "reason " + std::to_string(int(id));
+        });
+        shell::contract::DialogContext context;
+        context.material = steel.material();
+        context.application = steel.application();
+        ProgramDialogs dialogs({5, 1, 0}, orvik::common::SettingsLocation(dir.path().toStdString(), report));
+        for (int opening = 0; opening < 2; ++opening) {
+            whenShown(dialog, [button](QWidget& shown) { click(shown, qPrintable(button)); });
+            if (dialog == QStringLiteral("dlgSteuerdatei")) {
+                dialogs.showSupplierExport(context, dir.filePath(QStringLiteral("firmen.csv")));
+            } else {
+                dialogs.showPrintSettings(context);
+            }
+        }
+        QVERIFY2(bypass->texts.empty(), bypass->texts.empty() ? "" : bypass->texts.front().c_str());
+        // Told once, however many choices and openings failed the same way.
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(told[0].text),
+                 QStringLiteral("FR %1: reason 138").arg(QString::fromStdString(store->string())));
+        QCOMPARE(told[0].icon, platform::MessageIcon::Exclamation);
     }
 
     void thePrintSettingsOpenForTheCurrentSteel() {

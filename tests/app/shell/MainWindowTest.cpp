@@ -5,6 +5,7 @@
 #include "TabControl.h"
 #include "ToolBar.h"
 #include "common/ProgrammSettings.h"
+#include "common/cls_Language.h"
 #include "objects/Application.h"
 #include "objects/CombinationResultBuilder.h"
 #include "objects/GlobalFunctions.h"
@@ -380,6 +381,17 @@ private slots:
         QVERIFY(ProgrammSettings(ProgrammSettings::LastStartedProgram()).ID_Stahl().empty());
         main.window->ToolbarClick(u"PRINT"_qs);
         QCOMPARE(main.fakes.dialogs.prints, 0);
+    }
+
+    void theUsersOwnTextsAreLoadedAndUnloadedFromTheMenu() {
+        Loaded main;
+        for (const bool on : {true, false}) {
+            main.window->menuItem(u"mnuEigeneSprache"_qs, on ? 1 : 2)->trigger();
+            QCOMPARE(ProgrammSettings(ProgrammSettings::LastStartedProgram()).SelfDefined(), on);
+            QCOMPARE(main.window->languageClass()->UseSelfDefined(), on);
+            QCOMPARE(main.window->menuItem(u"mnuEigeneSprache"_qs, 1)->isEnabled(), !on);
+            QCOMPARE(main.window->menuItem(u"mnuEigeneSprache"_qs, 2)->isEnabled(), on);
+        }
     }
 
     void disconnectTurnsTheWindowOffUntilConnected() {

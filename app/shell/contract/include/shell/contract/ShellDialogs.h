@@ -8,6 +8,10 @@
 class QPrinter;
 class QWidget;
 
+namespace orvik::common {
+class SettingsReport;
+}
+
 namespace orvik::objects {
 class Application;
 class Material;
@@ -27,6 +31,8 @@ struct DialogContext {
     std::shared_ptr<orvik::objects::Material> material;
     /// The program's own printer choice (the system's default printer is never changed).
     QPrinter* printer = nullptr;
+    /// Where a choice the per-user store could not take is told (the program's settings report).
+    orvik::common::SettingsReport* settingsReport = nullptr;
 };
 
 /// The main window's dialogs, each shown modally and closed when the call returns. The program's
