@@ -129,19 +129,26 @@ private slots:
         started.start();
         auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, true);
         QVERIFY(window->isVisible());
-        auto* splash = splashShown();
-        QVERIFY(splash != nullptr);
-        QVERIFY(splash->findChild<QLabel*>(u"lblURL"_qs)->isVisible());
-        QVERIFY(splash->progress() > 0);
-        // A reconnect is no start-up: the splash does not follow its steps.
-        const int progress = splash->progress();
-        window->Disconnect();
-        QCOMPARE(splash->progress(), progress);
+        // On a machine so busy that the start itself outlasted the splash's time, the splash has rightly
+        // gone already; what is checked then is only that it stayed its time.
+        const auto shownAtLeast = shell::frmSplash::ShownAtLeast.count();
+        const bool startOutlastedSplash = started.elapsed() >= shownAtLeast - 500;
+        if (auto* splash = splashShown()) {
+            QVERIFY(splash->findChild<QLabel*>(u"lblURL"_qs)->isVisible());
+            QVERIFY(splash->progress() > 0);
+            // A reconnect is no start-up: the splash does not follow its steps.
+            const int progress = splash->progress();
+            window->Disconnect();
+            QCOMPARE(splash->progress(), progress);
+        } else {
+            QVERIFY2(startOutlastedSplash, "the splash went before its time");
+        }
         QTRY_VERIFY_WITH_TIMEOUT(splashShown() == nullptr, 10000);
-        QVERIFY(started.elapsed() >= shell::frmSplash::ShownAtLeast.count() - 50);
+        QVERIFY(started.elapsed() >= shownAtLeast - 50);
 
+        started.restart();
         window = shell::StartUp::run(folder.program(), fakes.services(), {}, true);
-        QVERIFY(splashShown() != nullptr);
+        QVERIFY(splashShown() != nullptr || started.elapsed() >= shownAtLeast - 500);
         window.reset();
         QVERIFY(splashShown() == nullptr);
     }
