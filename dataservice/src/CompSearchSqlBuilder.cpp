@@ -97,6 +97,48 @@ std::string CompSearchSqlBuilder::GetCountSql(std::int32_t idCountry,
     return "SELECT Count(*) AS Anzahl FROM (" + rows + ");";
 }
 
+std::string CompSearchSqlBuilder::GetRoundCountsSql(
+    std::int32_t idCountry,
+    const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+    const std::vector<std::string>& knownElements) {
+    std::string flags;
+    std::string any;
+    std::string sums;
+    for (std::size_t k = 0; k < rounds.size(); ++k) {
+        CompSearchSqlBuilder round;
+        round.SetCompositionSearchItems(rounds[k]);
+        round.SetKnownElements(knownElements);
+        const auto met = round.criteria();
+        if (met.empty()) {
+            return {};
+        }
+        const auto name = "Runde" + std::to_string(k);
+        flags += ", IIf(" + met + ", 1, 0) AS " + name;
+        any += (k == 0 ? "(" : " OR (") + met + ")";
+        sums += (k == 0 ? "Sum(" : ", Sum(") + name + ")";
+    }
+    if (rounds.empty()) {
+        return {};
+    }
+    // The flags depend on the search table's row alone, whose key is among the distinct columns: they
+    // add no row, and each round's sum is its count of distinct rows.
+    const auto from = searchHead.find(" FROM ");
+    std::string sql = "SELECT " + sums + " FROM (" + searchHead.substr(0, from) + flags +
+                      searchHead.substr(from) + "(" + any + ")";
+    if (idCountry != 0) {
+        sql += " AND ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) + ")";
+    }
+    return sql + ");";
+}
+
+std::string CompSearchSqlBuilder::criteria() const {
+    std::string sql;
+    for (std::int32_t n = 1; m_searchItems && n <= m_searchItems->Count(); ++n) {
+        sql += (n == 1 ? "" : " AND ") + condition(itemAt(n));
+    }
+    return sql;
+}
+
 std::string CompSearchSqlBuilder::selection(std::int32_t idCountry) const {
     if (!m_searchItems || m_searchItems->Count() == 0) {
         return {};

@@ -200,32 +200,60 @@ std::int64_t countRows(const DatabasePtr& db, std::int32_t idCountry,
     return count;
 }
 
+/// The rows of each round, counted exactly in one statement over the rows of any of them.
+std::vector<std::int64_t>
+countRounds(const DatabasePtr& db, std::int32_t idCountry,
+            const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+            const std::vector<std::string>& elements) {
+    const auto sql = CompSearchSqlBuilder::GetRoundCountsSql(idCountry, rounds, elements);
+    if (sql.empty()) {
+        noCriteria();
+    }
+    const auto rs = SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+    std::vector<std::int64_t> counts;
+    for (std::int32_t k = 0; k < static_cast<std::int32_t>(rounds.size()); ++k) {
+        counts.push_back(rs->eof() ? 0 : wholeOrZero(rs->field(k)));
+    }
+    rs->close();
+    return counts;
+}
+
 /// Of the tolerances in the order they were tried, the one whose search gives the fewest rows, the
-/// earliest of equals. Each is counted only as far as the fewest found so far, the smallest
-/// tolerance first: it usually finds the fewest.
-template <typename CountAt>
-std::int32_t fewestRows(const std::vector<std::int32_t>& tried, const CountAt& countAt) {
-    std::vector<std::size_t> order(tried.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+/// earliest of equals. The smallest tolerance, which usually finds the fewest, is counted first, and
+/// the others only as far as the fewest found so far; where it finds `togetherFrom`, all are counted
+/// at once.
+template <typename CountAt, typename CountAll>
+std::int32_t fewestRows(const std::vector<std::int32_t>& tried, std::int64_t togetherFrom,
+                        const CountAt& countAt, const CountAll& countAll) {
+    if (tried.empty()) {
+        return 0;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return tried[a] < tried[b]; });
-    std::optional<std::size_t> best;
-    std::int64_t fewest = 0;
-    for (const std::size_t i : order) {
-        if (best && tried[i] == tried[*best]) {
-            best = std::min(*best, i);
-            continue;
+    std::vector<std::int32_t> tolerances = tried;
+    std::sort(tolerances.begin(), tolerances.end());
+    tolerances.erase(std::unique(tolerances.begin(), tolerances.end()), tolerances.end());
+    // Each tolerance's rows, exact or, where more than the fewest, at least one more than it.
+    std::vector<std::int64_t> rows{countAt(tolerances.front(), togetherFrom)};
+    if (rows.front() >= togetherFrom) {
+        rows = countAll(tolerances);
+    } else {
+        std::int64_t fewest = rows.front();
+        for (std::size_t k = 1; k < tolerances.size(); ++k) {
+            rows.push_back(countAt(tolerances[k], fewest + 1));
+            fewest = std::min(fewest, rows.back());
         }
-        const std::int64_t rows =
-            countAt(tried[i], best ? std::optional<std::int64_t>(fewest + 1) : std::nullopt);
-        if (!best || rows < fewest || (rows == fewest && i < *best)) {
+    }
+    const auto rowsAt = [&](std::int32_t tolerance) {
+        const auto at =
+            std::lower_bound(tolerances.begin(), tolerances.end(), tolerance) - tolerances.begin();
+        return rows[static_cast<std::size_t>(at)];
+    };
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < tried.size(); ++i) {
+        if (rowsAt(tried[i]) < rowsAt(tried[best])) {
             best = i;
-            fewest = rows;
         }
     }
-    return best ? tried[*best] : 0;
+    return tried[best];
 }
 
 } // namespace
@@ -345,7 +373,14 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
         if (bestHasMany) {
             // Every round with rows had too many: the best is the one with the fewest, the earliest
             // of equals. The last round is never nearer, so the best runs again.
-            bestTol = fewestRows(manyRounds, countAt);
+            const auto countAll = [&](const std::vector<std::int32_t>& tolerances) {
+                std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>> rounds;
+                for (const auto tolerance : tolerances) {
+                    rounds.push_back(criteriaAt(tolerance));
+                }
+                return countRounds(db, idCountry, rounds, elements);
+            };
+            bestTol = fewestRows(manyRounds, m_countTogetherFrom, countAt, countAll);
             if (!told(bestTol)) {
                 return nullptr;
             }

@@ -7,6 +7,7 @@
 #include "ServiceTestSupport.h"
 #include "common/CompositionSearchItems.h"
 #include "common/Helper.h"
+#include "dataservice/CompSearchSqlBuilder.h"
 #include "dataservice/CompositionManager.h"
 #include "dataservice/DesignationManager.h"
 #include "dataservice/MaterialManager.h"
@@ -149,7 +150,7 @@ std::int32_t halfEven(double x) {
 /// The narrowing as it was first written: each round's rows read to their end to count them.
 RecordsetPtr plainFuzzy(CompositionManager& manager, const DatabasePtr& db,
                         const std::shared_ptr<CompositionSearchItems>& items, std::int32_t wanted,
-                        std::int32_t maxTolerance) {
+                        std::int32_t maxTolerance, std::int32_t country = 0) {
     const auto run = [&](std::int32_t tolerance) {
         auto copy = items->Copy();
         for (std::int32_t p = 1; p <= copy->Count(); ++p) {
@@ -161,7 +162,7 @@ RecordsetPtr plainFuzzy(CompositionManager& manager, const DatabasePtr& db,
                 item->ToleranceMax(std::to_string(tolerance));
             }
         }
-        return manager.SearchCompositions(db, 0, copy);
+        return manager.SearchCompositions(db, country, copy);
     };
     std::int32_t tol = maxTolerance;
     std::int32_t upper = maxTolerance;
@@ -245,12 +246,109 @@ TEST_F(SearchAgreement, FuzzySearchGivesTheRowsOfThePlainNarrowing) {
             const auto quick =
                 rowsOf(manager.FuzzySearchCompositions(db(), 0, items, shape.wanted, shape.maxTolerance));
             EXPECT_EQ(quick, plain);
+            // Every round it must count exactly counted in one statement.
+            manager.CountRoundsTogetherFrom(0);
+            const auto together =
+                rowsOf(manager.FuzzySearchCompositions(db(), 0, items, shape.wanted, shape.maxTolerance));
+            EXPECT_EQ(together, plain);
             EXPECT_EQ(log.count(), 0U);
             nonEmpty += plain.empty() ? 0 : 1;
         }
     }
     // The inputs must reach rows, or the comparison shows nothing.
     EXPECT_GT(nonEmpty, analyses.size());
+}
+
+/// Rounds of the criteria under several tolerances counted in one statement as each on its own.
+void expectRoundsCountedTogetherAsApart(const DatabasePtr& db,
+                                        const std::shared_ptr<CompositionSearchItems>& items,
+                                        std::int32_t country) {
+    using orvik::dataservice::CompSearchSqlBuilder;
+    const auto symbols =
+        db->openRecordset("SELECT ID_Element FROM tabElemente", platform::db::RecordsetType::Snapshot);
+    std::vector<std::string> elements;
+    for (; !symbols->eof(); symbols->moveNext()) {
+        elements.push_back(platform::CStr(symbols->field(0)));
+    }
+    std::vector<std::shared_ptr<const CompositionSearchItems>> rounds;
+    for (const std::int32_t tolerance : {1, 7, 25, 50}) {
+        auto copy = items->Copy();
+        for (std::int32_t p = 1; p <= copy->Count(); ++p) {
+            copy->item(p)->ToleranceMin(std::to_string(tolerance));
+            copy->item(p)->ToleranceMax(std::to_string(tolerance));
+        }
+        rounds.push_back(std::move(copy));
+    }
+    const auto together =
+        db->openRecordset(CompSearchSqlBuilder::GetRoundCountsSql(country, rounds, elements),
+                          platform::db::RecordsetType::Snapshot);
+    ASSERT_FALSE(together->eof());
+    for (std::size_t k = 0; k < rounds.size(); ++k) {
+        CompSearchSqlBuilder apart;
+        apart.SetCompositionSearchItems(rounds[k]);
+        apart.SetKnownElements(elements);
+        const auto one = db->openRecordset(apart.GetCountSql(country), platform::db::RecordsetType::Snapshot);
+        const auto value = together->field(static_cast<std::int32_t>(k));
+        EXPECT_EQ(value.isNull() ? 0 : value.asInteger(), one->field(0).asInteger()) << "round " << k;
+    }
+}
+
+// Broad criteria, where every round finds more than twice the wanted number and the rounds are then
+// counted exactly, one by one or all in one statement: the round the plain narrowing chose, its rows
+// in their order, for every country and single ones, with elements asked to be absent and with rounds
+// that do not hold one another.
+TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowing) {
+    struct Criterion {
+        const char* element;
+        const char* min;
+        const char* max;
+    };
+    const std::vector<std::vector<Criterion>> broad = {
+        {{"C", "0", "1"}, {"Si", "0", "2"}, {"Mn", "0", "3"}},
+        {{"C", "0", "0.5"}},
+        {{"Mn", "0.2", ""}},
+        {{"C", "", "0.6"}, {"Si", "", ""}},
+        {{"C", "0.05", "0.9"}, {"Mn", "0.1", "2"}, {"Cr", "", ""}},
+        // A lower bound alone narrows as the tolerance grows, a range widens: rounds that do not hold
+        // one another, whose fewest need not be the smallest tolerance.
+        {{"C", "0.1", "0.8"}, {"Mn", "0.3", ""}},
+        {{"Si", "0", "1"}, {"C", "0.15", ""}, {"Mn", "", "1.5"}},
+    };
+    std::size_t nonEmpty = 0;
+    for (std::size_t b = 0; b < broad.size(); ++b) {
+        for (const auto method : {CompositionSearchMethod::Inside, CompositionSearchMethod::Outside}) {
+            auto items = std::make_shared<CompositionSearchItems>();
+            for (std::size_t i = 0; i < broad[b].size(); ++i) {
+                items->Add(broad[b][i].element, broad[b][i].min, broad[b][i].max, "", "", "", method,
+                           std::to_string(i + 1));
+            }
+            for (const std::int32_t country : {0, 34, 30, 5}) {
+                expectRoundsCountedTogetherAsApart(db(), items, country);
+                for (const std::int32_t wanted : {1, 20, 100}) {
+                    for (const std::int32_t maxTolerance : {10, 50}) {
+                        SCOPED_TRACE("criteria " + std::to_string(b) + ", country " +
+                                     std::to_string(country) + ", " + std::to_string(wanted) +
+                                     " wanted, tolerance " + std::to_string(maxTolerance));
+                        CompositionManager manager;
+                        servicetest::EventLog log(manager);
+                        const auto plain =
+                            rowsOf(plainFuzzy(manager, db(), items, wanted, maxTolerance, country));
+                        for (const std::int64_t from : {std::int64_t{0}, std::int64_t{1}, std::int64_t{50}}) {
+                            manager.CountRoundsTogetherFrom(from);
+                            EXPECT_EQ(rowsOf(manager.FuzzySearchCompositions(db(), country, items, wanted,
+                                                                             maxTolerance)),
+                                      plain)
+                                << "counted together from " << from;
+                        }
+                        EXPECT_EQ(log.count(), 0U);
+                        nonEmpty += plain.size() > 3 * static_cast<std::size_t>(wanted) ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    // Many inputs must find far more than wanted, or the rounds are never counted exactly.
+    EXPECT_GT(nonEmpty, 40U);
 }
 
 /// The occurrences of the filter database in a random order.

@@ -35,6 +35,13 @@ public:
     /// without criteria.
     [[nodiscard]] std::string GetCountSql(std::int32_t idCountry,
                                           std::optional<std::int64_t> atMost = std::nullopt) const;
+    /// One row, a column for each of `rounds` (the criteria of one search under other tolerances), in
+    /// their order: the number of rows GetSearchSql gives for that round (Null for none), all counted
+    /// in one pass over the rows of any round. Empty without rounds or when a round has no criteria.
+    [[nodiscard]] static std::string
+    GetRoundCountsSql(std::int32_t idCountry,
+                      const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+                      const std::vector<std::string>& knownElements);
 
     /// One row: the lowest and the highest composition id of the search table (Null when empty).
     [[nodiscard]] static std::string GetIdRangeSql();
@@ -50,6 +57,8 @@ public:
 private:
     /// GetSearchSql without its order.
     [[nodiscard]] std::string selection(std::int32_t idCountry) const;
+    /// Every criterion's condition, joined by AND in their order; empty without criteria.
+    [[nodiscard]] std::string criteria() const;
 
     struct Plan {
         std::vector<std::int32_t> order; ///< positions of the criteria, the most selective first

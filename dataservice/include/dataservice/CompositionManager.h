@@ -55,6 +55,10 @@ public:
                             std::int32_t requiredCompositions, std::int32_t maxTolerance,
                             const FuzzyProgress& progress = {});
 
+    /// From how many rows of its smallest tolerance the fuzzy search counts all the rounds it must
+    /// count exactly in one statement; the rows it gives are the same either way.
+    void CountRoundsTogetherFrom(std::int64_t rows) { m_countTogetherFrom = rows; }
+
 private:
     /// One search without the trap.
     [[nodiscard]] static RecordsetPtr
@@ -65,6 +69,9 @@ private:
     FillEmptyTolerances(const orvik::common::CompositionSearchItems& searchItems, std::int32_t tolerance);
 
     const LanguageColumns m_text{"Text"};
+    // Counted on its own up to this many, each other round would read about as many rows as one
+    // statement for all of them.
+    std::int64_t m_countTogetherFrom = 20000;
 };
 
 } // namespace orvik::dataservice
