@@ -96,7 +96,8 @@ void frmSplash::closeInTime(std::unique_ptr<frmSplash> splash, QObject& owner) {
     // The owner's later steps (a reconnect) are no start-up: they must not let input through here.
     disconnect(&owner, nullptr, window, nullptr);
     connect(&owner, &QObject::destroyed, window, [window] { delete window; });
-    QTimer::singleShot(rest, window, &QWidget::close);
+    // A coarse timer (Qt's choice for seconds) may fire up to 5 % early: the splash keeps its full time.
+    QTimer::singleShot(rest, Qt::PreciseTimer, window, &QWidget::close);
 }
 
 void frmSplash::showEvent(QShowEvent* event) {
