@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -55,6 +56,11 @@ void reportSweep(benchmark::State& state, std::vector<SweepTime> times) {
     char slowest[64];
     std::snprintf(slowest, sizeof slowest, " (%.0f ms)", times.back().milliseconds);
     state.SetLabel(times.back().label + slowest);
+}
+
+bool sweepInputWanted(const std::string& label) {
+    const char* only = std::getenv("GK_BENCH_SWEEP_INPUT");
+    return only == nullptr || label.find(only) != std::string::npos;
 }
 
 } // namespace bench

@@ -66,6 +66,10 @@ struct SweepTime {
 /// input with its time in the label.
 void reportSweep(benchmark::State& state, std::vector<SweepTime> times);
 
+/// Whether a sweep times the input of `label`: all of them, or those whose label holds
+/// GK_BENCH_SWEEP_INPUT's text, to profile one input alone.
+bool sweepInputWanted(const std::string& label);
+
 /// Times `act` once for each input, each on what `make(app, input)` set up for it, untimed, on the
 /// run's connection: the step a user waits on after typing that input. `make` returns nullptr when
 /// it skipped the case; `act(window)` returns the rows the step shows, summed into the counter
@@ -85,6 +89,9 @@ void timeSweep(benchmark::State& state, const std::vector<Input>& inputs, Make m
             return;
         }
         for (const Input& input : inputs) {
+            if (!sweepInputWanted(labelOf(input))) {
+                continue;
+            }
             auto window = make(app, input);
             if (!window) {
                 return;
