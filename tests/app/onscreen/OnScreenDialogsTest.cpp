@@ -169,7 +169,8 @@ private slots:
         };
         settings.show();
         QVERIFY(QTest::qWaitForWindowExposed(&settings));
-        QVERIFY2(settings.frameGeometry() != settings.geometry(), "no window manager framed the window");
+        QTRY_VERIFY2_WITH_TIMEOUT(settings.frameGeometry() != settings.geometry(),
+                                  "no window manager framed the window", Patience);
 
         QStringList faults;
         QStringList seen;
