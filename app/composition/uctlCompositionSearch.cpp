@@ -421,15 +421,18 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
         if (isFuzzy) {
             FuzzyProgress steps = m_fuzzyProgress;
             if (!steps) {
-                steps = [progress, pace = orvik::common::ProgressPace(), this](int step,
-                                                                               int tolerance) mutable {
-                    if (pace.due(orvik::common::ProgressPace::Clock::now())) {
+                using orvik::common::ProgressPace;
+                steps = [progress,
+                         pace = ProgressPace(ProgressPace::Frame,
+                                             ProgressPace::Clock::now() + ProgressPace::Blink),
+                         this](int step, int tolerance) mutable {
+                    if (pace.due(ProgressPace::Clock::now())) {
                         progress->setLabelText(
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
                         progress->setMaximum(step + 1);
                         progress->setValue(step);
+                        QApplication::processEvents();
                     }
-                    QApplication::processEvents();
                     return !progress->wasCanceled();
                 };
             }
