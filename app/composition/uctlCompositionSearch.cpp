@@ -422,10 +422,8 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
             FuzzyProgress steps = m_fuzzyProgress;
             if (!steps) {
                 using orvik::common::ProgressPace;
-                steps = [progress,
-                         pace = ProgressPace(ProgressPace::Frame,
-                                             ProgressPace::Clock::now() + ProgressPace::Blink),
-                         this](int step, int tolerance) mutable {
+                steps = [progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
+                    // Events too only on the steps shown: each time they repaint the window.
                     if (pace.due(ProgressPace::Clock::now())) {
                         progress->setLabelText(
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));

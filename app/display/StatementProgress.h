@@ -13,8 +13,8 @@ class QWidget;
 namespace display {
 
 /// The progress window of a search whose time is spent inside statements of one database: it comes
-/// up once the search has run 300 ms (a search over in a blink paints none, and events wait until
-/// ProgressPace::Blink has passed), is repainted at most once a frame, and its button stops the statement that runs through the database's watch (the
+/// up once the search has run 300 ms (a search over in a blink paints none), is repainted at most
+/// once a frame, and its button stops the statement that runs through the database's watch (the
 /// statement then fails with 3059). Owned by the function that runs the search, on the stack.
 class StatementProgress {
 public:
