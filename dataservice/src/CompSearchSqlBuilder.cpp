@@ -110,7 +110,7 @@ std::string CompSearchSqlBuilder::GetRoundDifferencesSql(
     }
     std::string flags;
     std::string any;
-    std::string met;
+    std::string every;
     std::string sums;
     for (std::size_t k = 0; k < rounds.size(); ++k) {
         CompSearchSqlBuilder round;
@@ -124,18 +124,20 @@ std::string CompSearchSqlBuilder::GetRoundDifferencesSql(
         const auto flag = "IIf(" + criteria + ", 1, 0)";
         flags += ", Max(" + flag + ") AS " + name;
         any += (k == 0 ? "(" : " OR (") + criteria + ")";
-        met += (k == 0 ? "" : " + ") + flag;
+        every += (k == 0 ? "(" : " AND (") + criteria + ")";
         sums += (k == 0 ? "Sum(f." : ", Sum(f.") + name + ")";
     }
     // A row every round finds adds one to every count, so the rounds compare alike without it: only
     // the compositions some round finds and another does not are joined to their designations, a
     // few where the tolerances change little, instead of every row of the widest round. The flags
     // are taken once per composition; grouped by its key, SQLite keeps them apart from the join
-    // instead of testing every round again on each designation's row.
+    // instead of testing every round again on each designation's row. "Not every round" as an IIf,
+    // not a sum of flags: a Null test counts as not met, and no addition of unknown types runs for
+    // each composition.
     std::string sql =
         "SELECT " + sums + " FROM (SELECT tabAnalyseSuchen.Id_Analyse" + flags +
-        " FROM tabAnalyseSuchen WHERE (" + any + ") AND (" + met + " < " + std::to_string(rounds.size()) +
-        ") GROUP BY tabAnalyseSuchen.Id_Analyse) AS f INNER JOIN (zuoStahlbez_Analyse INNER JOIN "
+        " FROM tabAnalyseSuchen WHERE (" + any + ") AND (IIf(" + every +
+        ", 1, 0) = 0) GROUP BY tabAnalyseSuchen.Id_Analyse) AS f INNER JOIN (zuoStahlbez_Analyse INNER JOIN "
         "(tabStahlbez INNER JOIN (tabLand INNER JOIN tabStahlbezVorkommen ON tabLand.ID_Land = "
         "tabStahlbezVorkommen.Id_Land) ON tabStahlbez.Id_Stahlbez = "
         "tabStahlbezVorkommen.Id_Stahlbez) ON zuoStahlbez_Analyse.Id_Stahlbez = "
