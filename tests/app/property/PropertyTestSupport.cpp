@@ -3,6 +3,7 @@
 #include "common/ProgrammSettings.h"
 #include "objects/Application.h"
 #include "test_support/FixtureDatabases.h"
+#include "test_support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ Program::~Program() {
     if (m_app) {
         m_app->CloseConnection();
     }
+    test_support::forgetUserFolders();
 }
 
 void savePicture(QWidget& widget, const QString& name) {

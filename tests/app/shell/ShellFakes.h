@@ -10,6 +10,7 @@
 #include "shell/contract/FileDialogs.h"
 #include "shell/contract/HelpViewer.h"
 #include "shell/contract/ShellDialogs.h"
+#include "test_support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,10 @@ public:
         text += QStringLiteral("[AppStart]\nCount=%1\n").arg(starts);
         file.write(text.toUtf8());
     }
+
+    ~ProgramFolder() { test_support::forgetUserFolders(); }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
     [[nodiscard]] std::filesystem::path program() const {
         return std::filesystem::path(m_dir.path().toStdString()) / "program";

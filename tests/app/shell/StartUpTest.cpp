@@ -384,6 +384,14 @@ private slots:
         const auto latin1 = folder.program().parent_path() / std::string("Pr\xDC"
                                                                          "fung");
         std::filesystem::rename(folder.program(), latin1);
+        // The temporary folder cannot remove a name that is not UTF-8: removed here, byte for byte.
+        const struct RemovedAtEnd {
+            std::filesystem::path path;
+            ~RemovedAtEnd() {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+        } removed{latin1};
         std::filesystem::copy_file(GK_BIN_DIR "/Graukant_2007", latin1 / "Graukant_2007");
         QTemporaryDir work;
         const auto link = std::filesystem::path(work.path().toStdString()) / "graukant";

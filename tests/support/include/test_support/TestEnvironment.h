@@ -45,6 +45,15 @@ private:
     std::optional<std::string> m_old;
 };
 
+/// Points the per-user folders (XDG_CONFIG_HOME, XDG_DATA_HOME) where no folder can be made, for a
+/// test whose own per-user folders are about to go: what writes after it (Qt keeps its file dialog's
+/// settings at exit) then fails quietly, instead of making the removed folder again in the temporary
+/// directory, or writing into the user's own.
+inline void forgetUserFolders() {
+    ::setenv("XDG_CONFIG_HOME", "/dev/null/gone", 1);
+    ::setenv("XDG_DATA_HOME", "/dev/null/gone", 1);
+}
+
 /// A temporary folder made the working directory and XDG_CONFIG_HOME until destroyed, so that a test
 /// reads and writes no file of the user's.
 class ScopedHome {
