@@ -221,6 +221,33 @@ TEST(CombinationResultListTest, CursorStaysWithinTheList) {
     EXPECT_EQ(list.position(), -1);
 }
 
+// A window shows the items it was handed while the builder clears and refills the list.
+TEST(CombinationResultListTest, HandedItemsStayWhenTheListClearsOrGrows) {
+    CombinationResultList list;
+    const auto add = [&list](const char* id) {
+        auto item = std::make_shared<orvik::objects::CombinationResultItem>();
+        item->IdDesigCountry = id;
+        list.add(item);
+    };
+    add("1");
+    add("2");
+    const auto shown = list.items();
+    ASSERT_EQ(shown->size(), 2U);
+    add("3");
+    EXPECT_EQ(shown->size(), 2U);
+    EXPECT_EQ(list.Count(), 3);
+    const auto grown = list.items();
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(grown->size(), 3U);
+    EXPECT_EQ((*grown)[2]->IdDesigCountry, "3");
+    add("4");
+    EXPECT_EQ(grown->size(), 3U);
+    EXPECT_EQ(list.items()->size(), 1U);
+    list.MoveFirst();
+    EXPECT_EQ(list.Current()->IdDesigCountry, "4");
+}
+
 TEST(MaterialItemsTest, OneHitPerDesignationOccurrence) {
     MaterialItems items;
     for (const char* designation : {"first", "second"}) {
