@@ -6,7 +6,13 @@
 #include "objects/MaterialItems.h"
 #include "test_support/TestEnvironment.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -313,6 +319,73 @@ TEST_F(CombinationTest, AStoppedBuildLeavesTheListEmptyAndTheNextOneCombines) {
         });
         EXPECT_EQ(occurrences(*full), (std::vector<std::string>{"303", "202"}));
         EXPECT_EQ(reports, 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The intersection on generated results, against the plain rule: the rows of the smaller result, in
+// its order, whose occurrences the other holds. Occurrences close together, spread over a wide range
+// (negative too) and repeated, so that every way of holding them is taken.
+TEST(CombinationOfGeneratedResults, AreTheRowsOfTheSmallerHeldByTheOther) {
+    struct Shape {
+        const char* name;
+        std::int64_t low;
+        std::int64_t spread;
+    };
+    const Shape shapes[] = {{"close together", 1000, 3000},
+                            {"wide apart", -4'000'000'000'000, 9'000'000'000'000},
+                            {"a handful", 5, 40}};
+    std::mt19937_64 random(43);
+    for (const Shape& shape : shapes) {
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(std::string(shape.name) + ", round " + std::to_string(round));
+            std::uniform_int_distribution<std::int64_t> draw(shape.low, shape.low + shape.spread);
+            std::vector<std::int64_t> pool(60 + round * 40);
+            for (auto& id : pool) {
+                id = draw(random);
+            }
+            std::string script =
+                "CREATE TABLE tabTreffer (Suche TEXT, Nr INTEGER, Id_StahlbezVorkommen "
+                "INTEGER, Id_Stahl INTEGER, Id_Stahlbez INTEGER, Bezeichnung TEXT, IndexSort "
+                "INTEGER, Id_Land INTEGER);\n";
+            std::map<std::string, std::vector<std::int64_t>> rows;
+            for (const char* which : {"A", "B"}) {
+                const std::size_t count = which[0] == 'A' ? pool.size() / 3 + round : pool.size() - round;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const auto id = pool[random() % pool.size()];
+                    rows[which].push_back(id);
+                    script += "INSERT INTO tabTreffer VALUES ('" + std::string(which) + "', " +
+                              std::to_string(i) + ", " + std::to_string(id) + ", " + std::to_string(i % 7) +
+                              ", " + std::to_string(i) + ", 'D" + std::to_string(id) + "', " +
+                              std::to_string(i % 5) + ", 1);\n";
+                }
+            }
+            propstest::ScratchDatabase db(script);
+            CombinationResultBuilder builder;
+            builder.SetDesignationResultSet(db.rows("SELECT * FROM tabTreffer WHERE Suche = 'B' ORDER BY Nr"),
+                                            true);
+            builder.SetCompositionResultSet(db.rows("SELECT * FROM tabTreffer WHERE Suche = 'A' ORDER BY Nr"),
+                                            true);
+            builder.IncludeDesignation(true);
+            builder.IncludeComposition(true);
+            std::vector<std::string> expected;
+            const auto& held = rows["B"];
+            for (const auto id : rows["A"]) {
+                if (std::find(held.begin(), held.end(), id) != held.end()) {
+                    expected.push_back(std::to_string(id));
+                }
+            }
+            const auto list = builder.Build();
+            std::vector<std::string> combined;
+            for (const auto& item : *list->items()) {
+                combined.push_back(item->IdDesigCountry);
+                EXPECT_EQ(item->Designation, "D" + item->IdDesigCountry);
+            }
+            EXPECT_EQ(combined, expected);
+        }
     }
 }
 
