@@ -1,5 +1,6 @@
 #include "objects/CombinationResultBuilder.h"
 
+#include "Rows.h"
 #include "common/Helper.h"
 #include "objects/MaterialItems.h"
 #include "platform/TextCase.h"
@@ -49,9 +50,21 @@ std::int32_t fieldIndex(const platform::db::Recordset& set, std::string_view nam
 }
 
 /// A field of the current row by the index fieldIndex found, or by name where it found none, so that a
-/// missing field fails as it always did.
-platform::Variant fieldAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
-    return index >= 0 ? set.field(index) : set.field(name);
+/// missing field fails as it always did; read in place, valid until the set moves.
+platform::db::FieldView fieldAt(const platform::db::Recordset& set, std::int32_t index,
+                                std::string_view name) {
+    return index >= 0 ? set.fieldView(index) : set.fieldView(name);
+}
+
+/// The same as rows::cstrAt, rows::trimmedAt and rows::clngAt give it.
+std::string textAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
+    return index >= 0 ? rows::cstrAt(set, index) : platform::CStr(set.field(name));
+}
+std::string trimmedAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
+    return index >= 0 ? rows::trimmedAt(set, index) : common::Helper::CVarStr(set.field(name));
+}
+std::int32_t clngAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
+    return index >= 0 ? rows::clngAt(set, index) : platform::CLng(set.field(name));
 }
 
 bool containsByFind(platform::db::Recordset& set, const std::string& occurrence) {
@@ -116,7 +129,7 @@ public:
         for (set->moveFirst(); !set->eof(); set->moveNext()) {
             step();
             const auto id = fieldAt(*set, column, "Id_StahlbezVorkommen");
-            if (id.type() == platform::Variant::Type::Integer) {
+            if (id.type() == platform::db::FieldView::Type::Integer) {
                 ids.push_back(id.asInteger());
             } else if (!id.isNull()) {
                 set->moveFirst();
@@ -227,7 +240,7 @@ std::vector<std::int64_t> occurrenceIds(platform::db::Recordset& set) {
     const auto column = fieldIndex(set, "Id_StahlbezVorkommen");
     for (set.moveFirst(); !set.eof(); set.moveNext()) {
         const auto id = fieldAt(set, column, "Id_StahlbezVorkommen");
-        if (id.type() == platform::Variant::Type::Integer) {
+        if (id.type() == platform::db::FieldView::Type::Integer) {
             ids.push_back(id.asInteger());
         }
     }
@@ -427,21 +440,21 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
         step();
         const auto value = fieldAt(set, columns[0], "Id_StahlbezVorkommen");
         // A whole number is tested as one; its text is made only for the rows that are listed.
-        const bool whole = value.type() == platform::Variant::Type::Integer;
-        std::string occurrence = whole ? std::string() : platform::CStr(value);
+        const bool whole = value.type() == platform::db::FieldView::Type::Integer;
+        std::string occurrence = whole ? std::string() : platform::CStr(value.toVariant());
         if (whole ? !inAll(occurrences, value.asInteger()) : !inAll(occurrences, occurrence)) {
             continue;
         }
         if (whole) {
-            occurrence = platform::CStr(value);
+            occurrence = std::to_string(value.asInteger());
         }
         auto item = std::make_shared<CombinationResultItem>();
-        item->idSteel = platform::CStr(fieldAt(set, columns[1], "Id_Stahl"));
-        item->IdDesignation = platform::CStr(fieldAt(set, columns[2], "Id_Stahlbez"));
+        item->idSteel = textAt(set, columns[1], "Id_Stahl");
+        item->IdDesignation = textAt(set, columns[2], "Id_Stahlbez");
         item->IdDesigCountry = std::move(occurrence);
-        item->Designation = common::Helper::CVarStr(fieldAt(set, columns[3], "Bezeichnung"));
-        item->Order = platform::CLng(fieldAt(set, columns[4], "IndexSort"));
-        item->IdCountry = platform::CLng(fieldAt(set, columns[5], "Id_Land"));
+        item->Designation = trimmedAt(set, columns[3], "Bezeichnung");
+        item->Order = clngAt(set, columns[4], "IndexSort");
+        item->IdCountry = clngAt(set, columns[5], "Id_Land");
         m_list->add(std::move(item));
     }
 }

@@ -2,8 +2,10 @@
 // designation occurrence and the list's cursor.
 
 #include "PrintTestSupport.h"
+#include "common/Helper.h"
 #include "objects/CombinationResultBuilder.h"
 #include "objects/MaterialItems.h"
+#include "platform/VbConvert.h"
 #include "test_support/TestEnvironment.h"
 
 #include <algorithm>
@@ -387,6 +389,52 @@ TEST(CombinationOfGeneratedResults, AreTheRowsOfTheSmallerHeldByTheOther) {
             EXPECT_EQ(combined, expected);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The fields of a listed row read in place as they read by name through a Variant, whatever the type
+// the result gives them: texts with blanks, numbers as texts, reals, Null.
+TEST(CombinationOfGeneratedResults, ListedRowsReadAsTheirFieldsByName) {
+    propstest::ScratchDatabase db(R"(
+CREATE TABLE tabTreffer (Suche, Nr, Id_StahlbezVorkommen, Id_Stahl, Id_Stahlbez, Bezeichnung, IndexSort, Id_Land);
+INSERT INTO tabTreffer VALUES
+ ('A', 1, 11, ' 12 ', 3.5, '  X5CrNi18-10 ', '7', 4.0), ('A', 2, 12, 5, 'L5', NULL, 2.5, '34'),
+ ('A', 3, 13, 99999999999, -1, 'S235', -3, 2147483647), ('A', 4, 14, 'x', 'y', 'z', 1, 1),
+ ('B', 1, 11, 0, 0, '', 0, 0), ('B', 2, 12, 0, 0, '', 0, 0), ('B', 3, 13, 0, 0, '', 0, 0),
+ ('B', 4, 99, 0, 0, '', 0, 0), ('B', 5, 98, 0, 0, '', 0, 0);
+)");
+    const auto select = [&db](const char* which) {
+        return db.rows(std::string("SELECT * FROM tabTreffer WHERE Suche = '") + which + "' ORDER BY Nr");
+    };
+    CombinationResultBuilder builder;
+    builder.SetCompositionResultSet(select("A"), true);
+    builder.SetDesignationResultSet(select("B"), true);
+    builder.IncludeComposition(true);
+    builder.IncludeDesignation(true);
+    std::vector<std::string> expected;
+    const auto plain = select("A");
+    for (; !plain->eof(); plain->moveNext()) {
+        if (platform::CLng(plain->field("Id_StahlbezVorkommen")) == 14) {
+            continue;
+        }
+        expected.push_back(platform::CStr(plain->field("Id_StahlbezVorkommen")) + "|" +
+                           platform::CStr(plain->field("Id_Stahl")) + "|" +
+                           platform::CStr(plain->field("Id_Stahlbez")) + "|" +
+                           orvik::common::Helper::CVarStr(plain->field("Bezeichnung")) + "|" +
+                           std::to_string(platform::CLng(plain->field("IndexSort"))) + "|" +
+                           std::to_string(platform::CLng(plain->field("Id_Land"))));
+    }
+    std::vector<std::string> combined;
+    for (const auto& item : *builder.Build()->items()) {
+        combined.push_back(item->IdDesigCountry + "|" + item->idSteel + "|" + item->IdDesignation + "|" +
+                           item->Designation + "|" + std::to_string(item->Order) + "|" +
+                           std::to_string(item->IdCountry));
+    }
+    EXPECT_EQ(combined, expected);
+    EXPECT_EQ(combined.size(), 3U);
 }
 
 } // namespace
