@@ -83,6 +83,10 @@ std::shared_ptr<orvik::common::CompositionSearchItems> searchItems(const Shape& 
     return set;
 }
 
+/// The panel's size on screen, and its floor's table's.
+constexpr int kPageWidth = 1100;
+constexpr int kPageHeight = 760;
+
 /// What the fuzzy dialog is confirmed with.
 struct FuzzyParameters {
     int wanted = kFuzzyWanted;
@@ -107,7 +111,7 @@ public:
         m_panel.setApplication(app);
         m_panel.setList(app->List());
         m_language.ExecAfterLanguageChange();
-        m_panel.resize(1100, 760);
+        m_panel.resize(kPageWidth, kPageHeight);
         m_panel.show();
         composition::Analysis analysis;
         analysis.Rows = std::move(rows);
@@ -170,15 +174,28 @@ void windowSearch(benchmark::State& state, const Shape& shape, bool first) {
 }
 
 /// The object-model search, its rows read into a plain item model as the list shows them.
+/// The object-model search and a table of the window's size.
+struct WindowFloor {
+    explicit WindowFloor(std::shared_ptr<orvik::objects::Application> a) : app(std::move(a)) {}
+    std::shared_ptr<orvik::objects::Application> app;
+    HitTable table{kPageWidth, kPageHeight};
+};
+
+/// The object-model search, its rows read into a plain item model as the list shows them and painted
+/// in a plain table.
 void windowSearchFloor(benchmark::State& state, const Shape& shape, bool first) {
     const auto criteria = searchItems(shape);
     timeOnFreshWindow(
-        state, first, [](std::shared_ptr<orvik::objects::Application> app) { return app; },
-        [&shape, &criteria](orvik::objects::Application& app) -> std::int64_t {
+        state, first,
+        [](std::shared_ptr<orvik::objects::Application> app) {
+            return std::make_unique<WindowFloor>(std::move(app));
+        },
+        [&shape, &criteria](WindowFloor& floor) -> std::int64_t {
+            auto& app = *floor.app;
             const auto rs = shape.fuzzy
                                 ? app.CompositionFuzzySearch(0, criteria, kFuzzyWanted, kFuzzyMaxTolerance)
                                 : app.CompositionSearch(0, criteria);
-            QStandardItemModel model;
+            auto model = std::make_unique<QStandardItemModel>();
             for (; rs && !rs->eof(); rs->moveNext()) {
                 QList<QStandardItem*> cells;
                 for (const char* field :
@@ -186,9 +203,9 @@ void windowSearchFloor(benchmark::State& state, const Shape& shape, bool first) 
                     cells.append(new QStandardItem(
                         QString::fromStdString(orvik::common::Helper::CVarStr(rs->field(field)))));
                 }
-                model.appendRow(cells);
+                model->appendRow(cells);
             }
-            return model.rowCount();
+            return floor.table.show(std::move(model));
         });
 }
 
@@ -390,10 +407,11 @@ struct SweepFloor {
     std::shared_ptr<orvik::common::CompositionSearchItems> criteria;
     std::optional<FuzzyParameters> fuzzy;
     benchmark::State* state = nullptr;
+    std::unique_ptr<HitTable> table = std::make_unique<HitTable>(kPageWidth, kPageHeight);
 };
 
 /// The search by hand on SQLite: each fuzzy round counted by the engine, the chosen statement read
-/// into a plain item model with the columns the hit list shows.
+/// into a plain item model with the columns the hit list shows, painted in a plain table.
 std::int64_t searchByHand(SweepFloor& floor) {
     NativeDatabase db(*floor.state, "Graukant.MDB");
     const auto prepared = [&db](const std::string& sql) {
@@ -424,16 +442,16 @@ std::int64_t searchByHand(SweepFloor& floor) {
             }
         }
     }
-    QStandardItemModel model;
+    auto model = std::make_unique<QStandardItemModel>();
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         QList<QStandardItem*> cells;
         for (const int c : shown) {
             cells.append(new QStandardItem(
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)))));
         }
-        model.appendRow(cells);
+        model->appendRow(cells);
     }
-    return model.rowCount();
+    return floor.table->show(std::move(model));
 }
 
 void compositionSweepFloor(benchmark::State& state, bool fuzzy) {

@@ -4,6 +4,8 @@
 #include "objects/Application.h"
 
 #include <QApplication>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,21 @@ void settleWindow() {
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents(QEventLoop::AllEvents);
     }
+}
+
+HitTable::HitTable(int width, int height) : m_view(std::make_unique<QTableView>()) {
+    m_view->resize(width, height);
+    m_view->show();
+    settleWindow();
+}
+
+HitTable::~HitTable() = default;
+
+std::int64_t HitTable::show(std::unique_ptr<QStandardItemModel> rows) {
+    m_view->setModel(rows.get());
+    m_rows = std::move(rows); // after the view has let the old model go
+    settleWindow();
+    return m_rows->rowCount();
 }
 
 std::shared_ptr<orvik::objects::Application> windowApplication(benchmark::State& state, bool first) {

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+class QStandardItemModel;
+class QTableView;
+
 namespace orvik::objects {
 class Application;
 }
@@ -19,6 +22,24 @@ namespace bench {
 
 /// Runs posted events and paints until nothing is left to do.
 void settleWindow();
+
+/// A floor's window: a plain table view of `width` x `height`, shown before the click as the
+/// program's window is, that takes the rows a floor read and paints them, so that the floor waits
+/// for what the user waits for too.
+class HitTable {
+public:
+    HitTable(int width, int height);
+    ~HitTable();
+    HitTable(const HitTable&) = delete;
+    HitTable& operator=(const HitTable&) = delete;
+
+    /// Shows the rows and runs the event loop until they are painted; returns how many there are.
+    std::int64_t show(std::unique_ptr<QStandardItemModel> rows);
+
+private:
+    std::unique_ptr<QTableView> m_view;
+    std::unique_ptr<QStandardItemModel> m_rows;
+};
 
 /// The run's connection, or with `first` one opened now, as the first search after start-up finds
 /// it; skips the case (nullptr) when none can be opened.

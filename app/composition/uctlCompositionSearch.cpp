@@ -421,15 +421,16 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
         if (isFuzzy) {
             FuzzyProgress steps = m_fuzzyProgress;
             if (!steps) {
-                steps = [progress, pace = orvik::common::ProgressPace(), this](int step,
-                                                                               int tolerance) mutable {
-                    if (pace.due(orvik::common::ProgressPace::Clock::now())) {
+                using orvik::common::ProgressPace;
+                steps = [progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
+                    // Events too only on the steps shown: each time they repaint the window.
+                    if (pace.due(ProgressPace::Clock::now())) {
                         progress->setLabelText(
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
                         progress->setMaximum(step + 1);
                         progress->setValue(step);
+                        QApplication::processEvents();
                     }
-                    QApplication::processEvents();
                     return !progress->wasCanceled();
                 };
             }

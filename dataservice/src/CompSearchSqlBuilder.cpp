@@ -54,8 +54,12 @@ constexpr std::int64_t scatteredJoinCost = 150;
 // A sample's count of a few is mostly chance.
 constexpr std::int64_t clearMargin = 8 * fetchCost;
 
+// No two rows of the join are alike: each is one analysis with one occurrence of one of its
+// designations, the link table's key is (designation, analysis) and every other table joins on its
+// own key. So no DISTINCT: on a broad search it kept a temporary B-tree of every row found, hundreds
+// of thousands spilled to a file, and removed none.
 const std::string searchHead =
-    "SELECT DISTINCT tabAnalyseSuchen.Id_Analyse, tabStahlbez.Id_Stahlbez, tabStahlbez.Id_Stahl AS Id_Stahl, "
+    "SELECT tabAnalyseSuchen.Id_Analyse, tabStahlbez.Id_Stahlbez, tabStahlbez.Id_Stahl AS Id_Stahl, "
     "tabStahlbezVorkommen.Id_StahlbezVorkommen, tabStahlbez.Bezeichnung+' ('+tabLand.Landeskuerzel+')' AS "
     "Bezeichnung, tabStahlbez.Kennung, tabStahlbezVorkommen.Id_Land AS Id_Land, "
     "tabStahlbezVorkommen.IndexSort "
@@ -91,44 +95,55 @@ std::string CompSearchSqlBuilder::GetCountSql(std::int32_t idCountry,
     }
     if (atMost) {
         // The engine stops once it has found that many.
-        const std::string distinct = "SELECT DISTINCT ";
-        rows.insert(distinct.size(), "TOP " + SqlText::number(std::max<std::int64_t>(*atMost, 0)) + " ");
+        const std::string select = "SELECT ";
+        rows.insert(select.size(), "TOP " + SqlText::number(std::max<std::int64_t>(*atMost, 0)) + " ");
     }
     return "SELECT Count(*) AS Anzahl FROM (" + rows + ");";
 }
 
-std::string CompSearchSqlBuilder::GetRoundCountsSql(
+std::string CompSearchSqlBuilder::GetRoundDifferencesSql(
     std::int32_t idCountry,
     const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
     const std::vector<std::string>& knownElements) {
+    if (rounds.empty()) {
+        return {};
+    }
     std::string flags;
     std::string any;
+    std::string met;
     std::string sums;
     for (std::size_t k = 0; k < rounds.size(); ++k) {
         CompSearchSqlBuilder round;
         round.SetCompositionSearchItems(rounds[k]);
         round.SetKnownElements(knownElements);
-        const auto met = round.criteria();
-        if (met.empty()) {
+        const auto criteria = round.criteria();
+        if (criteria.empty()) {
             return {};
         }
         const auto name = "Runde" + std::to_string(k);
-        flags += ", IIf(" + met + ", 1, 0) AS " + name;
-        any += (k == 0 ? "(" : " OR (") + met + ")";
-        sums += (k == 0 ? "Sum(" : ", Sum(") + name + ")";
+        const auto flag = "IIf(" + criteria + ", 1, 0)";
+        flags += ", Max(" + flag + ") AS " + name;
+        any += (k == 0 ? "(" : " OR (") + criteria + ")";
+        met += (k == 0 ? "" : " + ") + flag;
+        sums += (k == 0 ? "Sum(f." : ", Sum(f.") + name + ")";
     }
-    if (rounds.empty()) {
-        return {};
-    }
-    // The flags depend on the search table's row alone, whose key is among the distinct columns: they
-    // add no row, and each round's sum is its count of distinct rows.
-    const auto from = searchHead.find(" FROM ");
-    std::string sql = "SELECT " + sums + " FROM (" + searchHead.substr(0, from) + flags +
-                      searchHead.substr(from) + "(" + any + ")";
+    // A row every round finds adds one to every count, so the rounds compare alike without it: only
+    // the compositions some round finds and another does not are joined to their designations, a
+    // few where the tolerances change little, instead of every row of the widest round. The flags
+    // are taken once per composition; grouped by its key, SQLite keeps them apart from the join
+    // instead of testing every round again on each designation's row.
+    std::string sql =
+        "SELECT " + sums + " FROM (SELECT tabAnalyseSuchen.Id_Analyse" + flags +
+        " FROM tabAnalyseSuchen WHERE (" + any + ") AND (" + met + " < " + std::to_string(rounds.size()) +
+        ") GROUP BY tabAnalyseSuchen.Id_Analyse) AS f INNER JOIN (zuoStahlbez_Analyse INNER JOIN "
+        "(tabStahlbez INNER JOIN (tabLand INNER JOIN tabStahlbezVorkommen ON tabLand.ID_Land = "
+        "tabStahlbezVorkommen.Id_Land) ON tabStahlbez.Id_Stahlbez = "
+        "tabStahlbezVorkommen.Id_Stahlbez) ON zuoStahlbez_Analyse.Id_Stahlbez = "
+        "tabStahlbez.Id_Stahlbez) ON f.Id_Analyse = zuoStahlbez_Analyse.Id_Analyse";
     if (idCountry != 0) {
-        sql += " AND ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) + ")";
+        sql += " WHERE ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) + ")";
     }
-    return sql + ");";
+    return sql + ";";
 }
 
 std::string CompSearchSqlBuilder::criteria() const {

@@ -200,12 +200,13 @@ std::int64_t countRows(const DatabasePtr& db, std::int32_t idCountry,
     return count;
 }
 
-/// The rows of each round, counted exactly in one statement over the rows of any of them.
+/// The rows of each round less those every round has, in one statement: they compare as the
+/// rounds' exact counts do.
 std::vector<std::int64_t>
-countRounds(const DatabasePtr& db, std::int32_t idCountry,
-            const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
-            const std::vector<std::string>& elements) {
-    const auto sql = CompSearchSqlBuilder::GetRoundCountsSql(idCountry, rounds, elements);
+compareRounds(const DatabasePtr& db, std::int32_t idCountry,
+              const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+              const std::vector<std::string>& elements) {
+    const auto sql = CompSearchSqlBuilder::GetRoundDifferencesSql(idCountry, rounds, elements);
     if (sql.empty()) {
         noCriteria();
     }
@@ -220,8 +221,8 @@ countRounds(const DatabasePtr& db, std::int32_t idCountry,
 
 /// Of the tolerances in the order they were tried, the one whose search gives the fewest rows, the
 /// earliest of equals. The smallest tolerance, which usually finds the fewest, is counted first, and
-/// the others only as far as the fewest found so far; where it finds `togetherFrom`, all are counted
-/// at once.
+/// the others only as far as the fewest found so far; where it finds `togetherFrom`, all are compared
+/// at once by `countAll`, whose numbers need only compare as the counts do.
 template <typename CountAt, typename CountAll>
 std::int32_t fewestRows(const std::vector<std::int32_t>& tried, std::int64_t togetherFrom,
                         const CountAt& countAt, const CountAll& countAll) {
@@ -231,7 +232,8 @@ std::int32_t fewestRows(const std::vector<std::int32_t>& tried, std::int64_t tog
     std::vector<std::int32_t> tolerances = tried;
     std::sort(tolerances.begin(), tolerances.end());
     tolerances.erase(std::unique(tolerances.begin(), tolerances.end()), tolerances.end());
-    // Each tolerance's rows, exact or, where more than the fewest, at least one more than it.
+    // Each tolerance's rows: exact, or where more than the fewest at least one more than it, or, all
+    // compared at once, less the rows every tolerance finds.
     std::vector<std::int64_t> rows{countAt(tolerances.front(), togetherFrom)};
     if (rows.front() >= togetherFrom) {
         rows = countAll(tolerances);
@@ -378,7 +380,7 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
                 for (const auto tolerance : tolerances) {
                     rounds.push_back(criteriaAt(tolerance));
                 }
-                return countRounds(db, idCountry, rounds, elements);
+                return compareRounds(db, idCountry, rounds, elements);
             };
             bestTol = fewestRows(manyRounds, m_countTogetherFrom, countAt, countAll);
             if (!told(bestTol)) {

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -217,6 +218,57 @@ RecordsetPtr plainFuzzy(CompositionManager& manager, const DatabasePtr& db,
     return rs;
 }
 
+/// The symbols of every element, as the service knows them.
+std::vector<std::string> elementSymbols(const DatabasePtr& db) {
+    const auto symbols =
+        db->openRecordset("SELECT ID_Element FROM tabElemente", platform::db::RecordsetType::Snapshot);
+    std::vector<std::string> elements;
+    for (; !symbols->eof(); symbols->moveNext()) {
+        elements.push_back(platform::CStr(symbols->field(0)));
+    }
+    return elements;
+}
+
+// The search reads its join without DISTINCT, as its keys make every row one of its own: the rows and
+// their order (ties of IndexSort included) are those of the statement with DISTINCT, unplanned, for
+// criteria taken from many analyses, both methods, a few and all elements, all and single countries;
+// and its count agrees, up to a limit too.
+TEST_F(SearchAgreement, ExactSearchGivesTheRowsOfTheStatementWithDistinct) {
+    using orvik::dataservice::CompSearchSqlBuilder;
+    const auto elements = elementSymbols(db());
+    const auto analyses = drawnAnalyses(db(), 40);
+    ASSERT_GE(analyses.size(), 30U);
+    CompositionManager manager;
+    std::size_t nonEmpty = 0;
+    for (std::size_t a = 0; a < analyses.size(); ++a) {
+        const auto method = a % 2 == 0 ? CompositionSearchMethod::Inside : CompositionSearchMethod::Outside;
+        for (const std::size_t count : {std::size_t{2}, std::size_t{99}}) {
+            const auto items = criteriaOf(analyses[a], count, method);
+            CompSearchSqlBuilder plain;
+            plain.SetCompositionSearchItems(items);
+            plain.SetKnownElements(elements);
+            for (const std::int32_t country : {0, 34}) {
+                SCOPED_TRACE("analysis " + std::to_string(a) + ", elements " + std::to_string(count) +
+                             ", country " + std::to_string(country));
+                auto sql = plain.GetSearchSql(country);
+                ASSERT_EQ(sql.rfind("SELECT ", 0), 0U);
+                sql.insert(std::string("SELECT ").size(), "DISTINCT ");
+                const auto expected = rowsOf(db()->openRecordset(sql, platform::db::RecordsetType::Snapshot));
+                EXPECT_EQ(rowsOf(manager.SearchCompositions(db(), country, items)), expected);
+                const auto counted =
+                    db()->openRecordset(plain.GetCountSql(country), platform::db::RecordsetType::Snapshot);
+                EXPECT_EQ(counted->field(0).asInteger(), static_cast<std::int64_t>(expected.size()));
+                const auto capped =
+                    db()->openRecordset(plain.GetCountSql(country, 3), platform::db::RecordsetType::Snapshot);
+                EXPECT_EQ(capped->field(0).asInteger(), std::min<std::int64_t>(3, expected.size()));
+                nonEmpty += expected.size() > 1 ? 1 : 0;
+            }
+        }
+    }
+    // The criteria must reach rows, or the comparison shows nothing.
+    EXPECT_GT(nonEmpty, analyses.size());
+}
+
 // The fuzzy search counts its rounds without reading their rows; it must still choose the round the
 // plain narrowing chose and give its rows as they were.
 TEST_F(SearchAgreement, FuzzySearchGivesTheRowsOfThePlainNarrowing) {
@@ -259,17 +311,14 @@ TEST_F(SearchAgreement, FuzzySearchGivesTheRowsOfThePlainNarrowing) {
     EXPECT_GT(nonEmpty, analyses.size());
 }
 
-/// Rounds of the criteria under several tolerances counted in one statement as each on its own.
-void expectRoundsCountedTogetherAsApart(const DatabasePtr& db,
-                                        const std::shared_ptr<CompositionSearchItems>& items,
-                                        std::int32_t country) {
+/// Rounds of the criteria under several tolerances compared in one statement: each round's number
+/// there is its own count less one number shared by all, the rows every round finds (at most the
+/// fewest of a round). Returns that shared number.
+std::int64_t expectRoundsComparedTogetherAsCountedApart(const DatabasePtr& db,
+                                                        const std::shared_ptr<CompositionSearchItems>& items,
+                                                        std::int32_t country) {
     using orvik::dataservice::CompSearchSqlBuilder;
-    const auto symbols =
-        db->openRecordset("SELECT ID_Element FROM tabElemente", platform::db::RecordsetType::Snapshot);
-    std::vector<std::string> elements;
-    for (; !symbols->eof(); symbols->moveNext()) {
-        elements.push_back(platform::CStr(symbols->field(0)));
-    }
+    const auto elements = elementSymbols(db);
     std::vector<std::shared_ptr<const CompositionSearchItems>> rounds;
     for (const std::int32_t tolerance : {1, 7, 25, 50}) {
         auto copy = items->Copy();
@@ -280,23 +329,32 @@ void expectRoundsCountedTogetherAsApart(const DatabasePtr& db,
         rounds.push_back(std::move(copy));
     }
     const auto together =
-        db->openRecordset(CompSearchSqlBuilder::GetRoundCountsSql(country, rounds, elements),
+        db->openRecordset(CompSearchSqlBuilder::GetRoundDifferencesSql(country, rounds, elements),
                           platform::db::RecordsetType::Snapshot);
-    ASSERT_FALSE(together->eof());
-    for (std::size_t k = 0; k < rounds.size(); ++k) {
+    EXPECT_FALSE(together->eof());
+    std::optional<std::int64_t> shared;
+    std::int64_t fewest = -1;
+    for (std::size_t k = 0; k < rounds.size() && !together->eof(); ++k) {
         CompSearchSqlBuilder apart;
         apart.SetCompositionSearchItems(rounds[k]);
         apart.SetKnownElements(elements);
         const auto one = db->openRecordset(apart.GetCountSql(country), platform::db::RecordsetType::Snapshot);
         const auto value = together->field(static_cast<std::int32_t>(k));
-        EXPECT_EQ(value.isNull() ? 0 : value.asInteger(), one->field(0).asInteger()) << "round " << k;
+        const auto count = one->field(0).asInteger();
+        const auto less = count - (value.isNull() ? 0 : value.asInteger());
+        EXPECT_EQ(less, shared.value_or(less)) << "round " << k;
+        shared = less;
+        fewest = fewest < 0 ? count : std::min(fewest, count);
     }
+    EXPECT_GE(shared.value_or(0), 0);
+    EXPECT_LE(shared.value_or(0), fewest);
+    return shared.value_or(0);
 }
 
 // Broad criteria, where every round finds more than twice the wanted number and the rounds are then
-// counted exactly, one by one or all in one statement: the round the plain narrowing chose, its rows
-// in their order, for every country and single ones, with elements asked to be absent and with rounds
-// that do not hold one another.
+// counted exactly one by one, or compared all in one statement without the rows they share: the round the
+// plain narrowing chose, its rows in their order, for every country and single ones, with elements asked to
+// be absent and with rounds that do not hold one another.
 TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowing) {
     struct Criterion {
         const char* element;
@@ -315,6 +373,7 @@ TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowin
         {{"Si", "0", "1"}, {"C", "0.15", ""}, {"Mn", "", "1.5"}},
     };
     std::size_t nonEmpty = 0;
+    std::size_t sharedRows = 0;
     for (std::size_t b = 0; b < broad.size(); ++b) {
         for (const auto method : {CompositionSearchMethod::Inside, CompositionSearchMethod::Outside}) {
             auto items = std::make_shared<CompositionSearchItems>();
@@ -323,7 +382,7 @@ TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowin
                            std::to_string(i + 1));
             }
             for (const std::int32_t country : {0, 34, 30, 5}) {
-                expectRoundsCountedTogetherAsApart(db(), items, country);
+                sharedRows += expectRoundsComparedTogetherAsCountedApart(db(), items, country) > 0 ? 1 : 0;
                 for (const std::int32_t wanted : {1, 20, 100}) {
                     for (const std::int32_t maxTolerance : {10, 50}) {
                         SCOPED_TRACE("criteria " + std::to_string(b) + ", country " +
@@ -347,8 +406,10 @@ TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowin
             }
         }
     }
-    // Many inputs must find far more than wanted, or the rounds are never counted exactly.
+    // Many inputs must find far more than wanted, or the rounds are never counted exactly; and rounds
+    // must share rows, or leaving them out is never tried.
     EXPECT_GT(nonEmpty, 40U);
+    EXPECT_GT(sharedRows, 20U);
 }
 
 /// The occurrences of the filter database in a random order.

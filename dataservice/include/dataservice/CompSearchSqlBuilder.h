@@ -27,8 +27,8 @@ public:
 
     /// The statement for the criteria, `idCountry` 0 for every country; empty without criteria.
     /// Result columns: `Id_Analyse`, `Id_Stahlbez`, `Id_Stahl`, `Id_StahlbezVorkommen`, `Bezeichnung`,
-    /// `Kennung`, `Id_Land`, `IndexSort`, distinct, by `IndexSort`. With a sample taken (SetSample) it names
-    /// the way SQLite reads the search table; the rows are the same.
+    /// `Kennung`, `Id_Land`, `IndexSort`, each row once, by `IndexSort`. With a sample taken (SetSample) it
+    /// names the way SQLite reads the search table; the rows are the same.
     [[nodiscard]] std::string GetSearchSql(std::int32_t idCountry) const;
     /// One row, one column: the number of rows GetSearchSql gives, counted by the engine without
     /// handing them out; with `atMost`, that number where it is smaller, else `atMost`. Empty
@@ -36,12 +36,13 @@ public:
     [[nodiscard]] std::string GetCountSql(std::int32_t idCountry,
                                           std::optional<std::int64_t> atMost = std::nullopt) const;
     /// One row, a column for each of `rounds` (the criteria of one search under other tolerances), in
-    /// their order: the number of rows GetSearchSql gives for that round (Null for none), all counted
-    /// in one pass over the rows of any round. Empty without rounds or when a round has no criteria.
-    [[nodiscard]] static std::string
-    GetRoundCountsSql(std::int32_t idCountry,
-                      const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
-                      const std::vector<std::string>& knownElements);
+    /// their order: the number of rows GetSearchSql gives for that round less the rows every round
+    /// gives (Null for none), all counted in one statement. The columns compare as the rounds' counts
+    /// do; they are not the counts. Empty without rounds or when a round has no criteria.
+    [[nodiscard]] static std::string GetRoundDifferencesSql(
+        std::int32_t idCountry,
+        const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+        const std::vector<std::string>& knownElements);
 
     /// One row: the lowest and the highest composition id of the search table (Null when empty).
     [[nodiscard]] static std::string GetIdRangeSql();

@@ -263,17 +263,49 @@ bool addInto(AddValue& a, const AddValue& b) {
     return true;
 }
 
+/// Texts alone concatenate: joined in one buffer, as a designation and its country's code are for
+/// every row of a search, instead of a string grown and copied per operand.
+void concatenateTexts(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    std::size_t size = 0;
+    for (int i = 0; i < argc; ++i) {
+        size += rawText(argv[i]).size();
+    }
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        sqlite3_result_error_toobig(ctx);
+        return;
+    }
+    char* joined = static_cast<char*>(sqlite3_malloc64(size + 1));
+    if (joined == nullptr) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    char* at = joined;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view text = rawText(argv[i]);
+        std::copy(text.begin(), text.end(), at);
+        at += text.size();
+    }
+    *at = '\0';
+    sqlite3_result_text64(ctx, joined, size, sqlite3_free, SQLITE_UTF8);
+}
+
 void jetAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     // A chain a + b + c ... comes as one call, folded from the left; Null anywhere makes it Null.
     if (argc == 0) {
         sqlite3_result_null(ctx);
         return;
     }
+    bool texts = true;
     for (int i = 0; i < argc; ++i) {
         if (isNull(argv[i])) {
             sqlite3_result_null(ctx);
             return;
         }
+        texts = texts && sqlite3_value_type(argv[i]) == SQLITE_TEXT;
+    }
+    if (texts) {
+        concatenateTexts(ctx, argc, argv);
+        return;
     }
     AddValue sum = addValueOf(argv[0]);
     for (int i = 1; i < argc; ++i) {
