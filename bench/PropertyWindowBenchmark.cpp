@@ -7,8 +7,9 @@
 // The floor of each window case is the same work in the object model plus a plain Qt item model
 // filled with the rows the window lists; the floors of the sweeps do the work by hand on SQLite. The
 // combination window makes its rows and reads their material numbers as they come into sight, so its
-// floors, too, read the numbers of a screen of rows and show every row through a plain Qt model that
-// makes a cell when a view asks for it: the user sees the same before scrolling either way.
+// floors, too, read the numbers of a screen of rows and paint every row in a plain table of the
+// window's size through a plain Qt model that makes a cell when the table asks for it: the user sees
+// the same before scrolling either way.
 
 #include "BenchSupport.h"
 #include "CombinationResults.h"
@@ -256,6 +257,9 @@ void propertyWindowFloor(benchmark::State& state, bool first) {
 
 /// The rows of a screen of the combination window and more (it shows about a dozen).
 constexpr int kCombinationScreen = 40;
+/// The combination window's size on screen, and its floors' tables'.
+constexpr int kCombinationWidth = 420;
+constexpr int kCombinationHeight = 480;
 
 /// A plain Qt model of many rows whose cells are made when a view asks for them.
 class RowsOnDemandModel : public QAbstractTableModel {
@@ -274,15 +278,6 @@ public:
             return {};
         }
         return m_cell(index.row(), index.column());
-    }
-
-    /// The cells of the first screen, as a view showing the model reads them.
-    void readScreen() const {
-        for (int row = 0; row < std::min(m_rows, kCombinationScreen); ++row) {
-            for (int col = 0; col < m_cols; ++col) {
-                benchmark::DoNotOptimize(data(index(row, col)));
-            }
-        }
     }
 
 private:
@@ -350,32 +345,32 @@ void combinationWindow(benchmark::State& state, bool first) {
 }
 
 /// The rows the combination window lists in a plain model, with the material numbers of the first
-/// screen read at once.
-std::int64_t fillCombinationModel(orvik::objects::Application& app,
-                                  const orvik::objects::CombinationResultList& list) {
+/// screen read at once, painted in the table.
+std::int64_t showCombination(orvik::objects::Application& app,
+                             const orvik::objects::CombinationResultList& list, HitTable& table) {
     const auto items = list.items();
     std::vector<orvik::dataservice::SteelInCountry> pairs;
     for (std::size_t i = 0; i < items->size() && i < static_cast<std::size_t>(kCombinationScreen); ++i) {
         pairs.push_back({(*items)[i]->idSteel, (*items)[i]->IdCountry});
     }
-    const auto numbers = app.GetTop1MaterialNumbers(pairs);
-    const RowsOnDemandModel model(static_cast<int>(items->size()), 4, [&](int row, int col) {
-        const auto& item = *(*items)[static_cast<std::size_t>(row)];
-        switch (col) {
-        case 0:
-            return QString::fromStdString(item.Designation);
-        case 1:
-            return static_cast<std::size_t>(row) < numbers.size()
-                       ? QString::fromStdString(numbers[static_cast<std::size_t>(row)])
-                       : QString();
-        case 2:
-            return QString::number(item.Order);
-        default:
-            return QString::fromStdString(item.IdDesigCountry);
-        }
-    });
-    model.readScreen();
-    return model.rowCount();
+    auto numbers = app.GetTop1MaterialNumbers(pairs);
+    auto model = std::make_unique<RowsOnDemandModel>(
+        static_cast<int>(items->size()), 4, [items, numbers = std::move(numbers)](int row, int col) {
+            const auto& item = *(*items)[static_cast<std::size_t>(row)];
+            switch (col) {
+            case 0:
+                return QString::fromStdString(item.Designation);
+            case 1:
+                return static_cast<std::size_t>(row) < numbers.size()
+                           ? QString::fromStdString(numbers[static_cast<std::size_t>(row)])
+                           : QString();
+            case 2:
+                return QString::number(item.Order);
+            default:
+                return QString::fromStdString(item.IdDesigCountry);
+            }
+        });
+    return table.show(std::move(model));
 }
 
 /// The floor's objects: as for the window, what was built goes untimed.
@@ -383,6 +378,7 @@ struct CombinationFloor {
     std::shared_ptr<orvik::objects::Application> app;
     std::shared_ptr<orvik::objects::CombinationResultBuilder> builder;
     std::shared_ptr<orvik::objects::CombinationResultList> list;
+    HitTable table{kCombinationWidth, kCombinationHeight};
 };
 
 void combinationWindowFloor(benchmark::State& state, bool first) {
@@ -393,7 +389,10 @@ void combinationWindowFloor(benchmark::State& state, bool first) {
     timeOnFreshWindow(
         state, first,
         [&db](const std::shared_ptr<orvik::objects::Application>& app) {
-            return std::make_unique<CombinationFloor>(CombinationFloor{app, fourResults(*db), nullptr});
+            auto floor = std::make_unique<CombinationFloor>();
+            floor->app = app;
+            floor->builder = fourResults(*db);
+            return floor;
         },
         [](CombinationFloor& floor) -> std::int64_t {
             auto& builder = *floor.builder;
@@ -402,7 +401,7 @@ void combinationWindowFloor(benchmark::State& state, bool first) {
             builder.IncludeExtComposition(true);
             builder.IncludeProperty(true);
             floor.list = builder.Build();
-            return fillCombinationModel(*floor.app, *floor.list);
+            return showCombination(*floor.app, *floor.list, floor.table);
         });
 }
 
@@ -809,6 +808,8 @@ struct HandCombination {
     std::optional<orvik::dataservice::MaterialListSqlBuilder> list;
     bool suppress = false;
     std::unique_ptr<NativeDatabase> filter;
+    // Made before the click, as the window is; the combined rows it shows point into `results`.
+    HitTable table{kCombinationWidth, kCombinationHeight};
 };
 
 /// Those of `occurrences` the whole designation list holds, asked of the filter database with the
@@ -899,24 +900,25 @@ std::int64_t combineByHand(HandCombination& floor) {
         combined.begin(),
         combined.begin() + static_cast<std::ptrdiff_t>(
                                std::min(combined.size(), static_cast<std::size_t>(kCombinationScreen))));
-    const auto numbers = materialNumbersByHand(*floor.db, screen);
-    const RowsOnDemandModel model(static_cast<int>(combined.size()), 4, [&](int r, int col) {
-        const ResultRow& row = *combined[static_cast<std::size_t>(r)];
-        switch (col) {
-        case 0:
-            return QString::number(row.occurrence);
-        case 1:
-            return QString::fromStdString(row.designation);
-        case 2: {
-            const auto number = numbers.find({row.steel, row.country});
-            return number != numbers.end() ? QString::fromStdString(number->second) : QString();
-        }
-        default:
-            return QString::number(row.order);
-        }
-    });
-    model.readScreen();
-    return model.rowCount();
+    const auto rows = static_cast<int>(combined.size());
+    auto model = std::make_unique<RowsOnDemandModel>(
+        rows, 4,
+        [combined = std::move(combined), numbers = materialNumbersByHand(*floor.db, screen)](int r, int col) {
+            const ResultRow& row = *combined[static_cast<std::size_t>(r)];
+            switch (col) {
+            case 0:
+                return QString::number(row.occurrence);
+            case 1:
+                return QString::fromStdString(row.designation);
+            case 2: {
+                const auto number = numbers.find({row.steel, row.country});
+                return number != numbers.end() ? QString::fromStdString(number->second) : QString();
+            }
+            default:
+                return QString::number(row.order);
+            }
+        });
+    return floor.table.show(std::move(model));
 }
 
 void combinationSweepFloor(benchmark::State& state) {
