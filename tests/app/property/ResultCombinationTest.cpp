@@ -39,6 +39,14 @@ QCheckBox* box(const property::frmErgebniskombination& window, int index) {
     return nullptr;
 }
 
+/// The window wired as the main window wires it, to the fixture's program and builder.
+void wire(property::frmErgebniskombination& window, PanelFixture& f) {
+    window.setServices(f.program.services());
+    window.setApplication(f.program.application());
+    window.setCombinationResultBuilder(f.builder);
+    window.setDialogLanguage(&f.program.language());
+}
+
 /// Every row of the grid as designation|material number|key|order, with the two empty columns.
 QStringList gridRows(const controls::Grid& grid) {
     QStringList rows;
@@ -58,10 +66,7 @@ void ResultCombinationTest::readsTheRowsAndTheirNumbersAsTheyAreShown() {
     PanelFixture f;
     const auto& app = f.program.application();
     property::frmErgebniskombination window;
-    window.setServices(f.program.services());
-    window.setApplication(app);
-    window.setCombinationResultBuilder(f.builder);
-    window.setDialogLanguage(&f.program.language());
+    wire(window, f);
     std::size_t numbersRead = 0;
     window.setMaterialNumberSource([&numbersRead, app](const auto& pairs) {
         numbersRead += pairs.size();
@@ -146,10 +151,7 @@ void ResultCombinationTest::intersectsTheThreeSearchesAndOpensASteel() {
     PanelFixture f;
     const auto& app = f.program.application();
     property::frmErgebniskombination window;
-    window.setServices(f.program.services());
-    window.setApplication(app);
-    window.setCombinationResultBuilder(f.builder);
-    window.setDialogLanguage(&f.program.language());
+    wire(window, f);
     int lookups = 0;
     std::size_t numbersRead = 0;
     window.setMaterialNumberSource([&lookups, &numbersRead, app](const auto& pairs) {
