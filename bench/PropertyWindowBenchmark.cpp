@@ -5,7 +5,11 @@
 // combination window lists every designation the four results share, with its material number.
 // "_first" cases open the database anew before their search, as the first search after start-up.
 // The floor of each window case is the same work in the object model plus a plain Qt item model
-// filled with the rows the window lists; the floors of the sweeps do the work by hand on SQLite.
+// filled with the rows the window lists; the floors of the sweeps do the work by hand on SQLite. The
+// combination window makes its rows and reads their material numbers as they come into sight, so its
+// floors, too, read the numbers of a screen of rows and paint every row in a plain table of the
+// window's size through a plain Qt model that makes a cell when the table asks for it: the user sees
+// the same before scrolling either way.
 
 #include "BenchSupport.h"
 #include "CombinationResults.h"
@@ -32,6 +36,7 @@
 #include "uctlPropertySearch.h"
 #include "uctlPropertyViewGrid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +45,7 @@
 #include <QStandardItemModel>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -249,6 +255,37 @@ void propertyWindowFloor(benchmark::State& state, bool first) {
         });
 }
 
+/// The rows of a screen of the combination window and more (it shows about a dozen).
+constexpr int kCombinationScreen = 40;
+/// The combination window's size on screen, and its floors' tables'.
+constexpr int kCombinationWidth = 420;
+constexpr int kCombinationHeight = 480;
+
+/// A plain Qt model of many rows whose cells are made when a view asks for them.
+class RowsOnDemandModel : public QAbstractTableModel {
+public:
+    using Cell = std::function<QString(int row, int col)>;
+    RowsOnDemandModel(int rows, int cols, Cell cell) : m_rows(rows), m_cols(cols), m_cell(std::move(cell)) {}
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_rows;
+    }
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_cols;
+    }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+        if (!index.isValid() || role != Qt::DisplayRole) {
+            return {};
+        }
+        return m_cell(index.row(), index.column());
+    }
+
+private:
+    int m_rows;
+    int m_cols;
+    Cell m_cell;
+};
+
 /// The combination window with the four results in its builder, all four ticked, shown.
 class CombinationPage {
 public:
@@ -307,23 +344,33 @@ void combinationWindow(benchmark::State& state, bool first) {
         });
 }
 
-/// The rows the combination window lists, with their material numbers read all at once.
-void fillCombinationModel(orvik::objects::Application& app, orvik::objects::CombinationResultList& list,
-                          QStandardItemModel& model) {
-    std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>> items;
+/// The rows the combination window lists in a plain model, with the material numbers of the first
+/// screen read at once, painted in the table.
+std::int64_t showCombination(orvik::objects::Application& app,
+                             const orvik::objects::CombinationResultList& list, HitTable& table) {
+    const auto items = list.items();
     std::vector<orvik::dataservice::SteelInCountry> pairs;
-    for (int position = 1; position <= list.Count(); ++position) {
-        list.Move(position);
-        items.push_back(list.Current());
-        pairs.push_back({items.back()->idSteel, items.back()->IdCountry});
+    for (std::size_t i = 0; i < items->size() && i < static_cast<std::size_t>(kCombinationScreen); ++i) {
+        pairs.push_back({(*items)[i]->idSteel, (*items)[i]->IdCountry});
     }
-    const auto numbers = app.GetTop1MaterialNumbers(pairs);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        model.appendRow({new QStandardItem(QString::fromStdString(items[i]->Designation)),
-                         new QStandardItem(QString::fromStdString(numbers[i])),
-                         new QStandardItem(QString::number(items[i]->Order)),
-                         new QStandardItem(QString::fromStdString(items[i]->IdDesigCountry))});
-    }
+    auto numbers = app.GetTop1MaterialNumbers(pairs);
+    auto model = std::make_unique<RowsOnDemandModel>(
+        static_cast<int>(items->size()), 4, [items, numbers = std::move(numbers)](int row, int col) {
+            const auto& item = *(*items)[static_cast<std::size_t>(row)];
+            switch (col) {
+            case 0:
+                return QString::fromStdString(item.Designation);
+            case 1:
+                return static_cast<std::size_t>(row) < numbers.size()
+                           ? QString::fromStdString(numbers[static_cast<std::size_t>(row)])
+                           : QString();
+            case 2:
+                return QString::number(item.Order);
+            default:
+                return QString::fromStdString(item.IdDesigCountry);
+            }
+        });
+    return table.show(std::move(model));
 }
 
 /// The floor's objects: as for the window, what was built goes untimed.
@@ -331,7 +378,7 @@ struct CombinationFloor {
     std::shared_ptr<orvik::objects::Application> app;
     std::shared_ptr<orvik::objects::CombinationResultBuilder> builder;
     std::shared_ptr<orvik::objects::CombinationResultList> list;
-    std::unique_ptr<QStandardItemModel> model;
+    HitTable table{kCombinationWidth, kCombinationHeight};
 };
 
 void combinationWindowFloor(benchmark::State& state, bool first) {
@@ -342,8 +389,10 @@ void combinationWindowFloor(benchmark::State& state, bool first) {
     timeOnFreshWindow(
         state, first,
         [&db](const std::shared_ptr<orvik::objects::Application>& app) {
-            return std::make_unique<CombinationFloor>(
-                CombinationFloor{app, fourResults(*db), nullptr, nullptr});
+            auto floor = std::make_unique<CombinationFloor>();
+            floor->app = app;
+            floor->builder = fourResults(*db);
+            return floor;
         },
         [](CombinationFloor& floor) -> std::int64_t {
             auto& builder = *floor.builder;
@@ -352,9 +401,7 @@ void combinationWindowFloor(benchmark::State& state, bool first) {
             builder.IncludeExtComposition(true);
             builder.IncludeProperty(true);
             floor.list = builder.Build();
-            floor.model = std::make_unique<QStandardItemModel>();
-            fillCombinationModel(*floor.app, *floor.list, *floor.model);
-            return floor.model->rowCount();
+            return showCombination(*floor.app, *floor.list, floor.table);
         });
 }
 
@@ -761,6 +808,8 @@ struct HandCombination {
     std::optional<orvik::dataservice::MaterialListSqlBuilder> list;
     bool suppress = false;
     std::unique_ptr<NativeDatabase> filter;
+    // Made before the click, as the window is; the combined rows it shows point into `results`.
+    HitTable table{kCombinationWidth, kCombinationHeight};
 };
 
 /// Those of `occurrences` the whole designation list holds, asked of the filter database with the
@@ -847,17 +896,29 @@ std::int64_t combineByHand(HandCombination& floor) {
             combined.push_back(&row);
         }
     }
-    const auto numbers = materialNumbersByHand(*floor.db, combined);
-    QStandardItemModel model;
-    for (const ResultRow* row : combined) {
-        const auto number = numbers.find({row->steel, row->country});
-        model.appendRow(
-            {new QStandardItem(QString::number(row->occurrence)),
-             new QStandardItem(QString::fromStdString(row->designation)),
-             new QStandardItem(number != numbers.end() ? QString::fromStdString(number->second) : QString()),
-             new QStandardItem(QString::number(row->order))});
-    }
-    return model.rowCount();
+    const std::vector<const ResultRow*> screen(
+        combined.begin(),
+        combined.begin() + static_cast<std::ptrdiff_t>(
+                               std::min(combined.size(), static_cast<std::size_t>(kCombinationScreen))));
+    const auto rows = static_cast<int>(combined.size());
+    auto model = std::make_unique<RowsOnDemandModel>(
+        rows, 4,
+        [combined = std::move(combined), numbers = materialNumbersByHand(*floor.db, screen)](int r, int col) {
+            const ResultRow& row = *combined[static_cast<std::size_t>(r)];
+            switch (col) {
+            case 0:
+                return QString::number(row.occurrence);
+            case 1:
+                return QString::fromStdString(row.designation);
+            case 2: {
+                const auto number = numbers.find({row.steel, row.country});
+                return number != numbers.end() ? QString::fromStdString(number->second) : QString();
+            }
+            default:
+                return QString::number(row.order);
+            }
+        });
+    return floor.table.show(std::move(model));
 }
 
 void combinationSweepFloor(benchmark::State& state) {

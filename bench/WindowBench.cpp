@@ -3,8 +3,8 @@
 #include "ObjectModelBench.h"
 #include "objects/Application.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +27,7 @@ HitTable::HitTable(int width, int height) : m_view(std::make_unique<QTableView>(
 
 HitTable::~HitTable() = default;
 
-std::int64_t HitTable::show(std::unique_ptr<QStandardItemModel> rows) {
+std::int64_t HitTable::show(std::unique_ptr<QAbstractItemModel> rows) {
     m_view->setModel(rows.get());
     m_rows = std::move(rows); // after the view has let the old model go
     settleWindow();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class QStandardItemModel;
+class QAbstractItemModel;
 class QTableView;
 
 namespace orvik::objects {
@@ -34,11 +34,11 @@ public:
     HitTable& operator=(const HitTable&) = delete;
 
     /// Shows the rows and runs the event loop until they are painted; returns how many there are.
-    std::int64_t show(std::unique_ptr<QStandardItemModel> rows);
+    std::int64_t show(std::unique_ptr<QAbstractItemModel> rows);
 
 private:
     std::unique_ptr<QTableView> m_view;
-    std::unique_ptr<QStandardItemModel> m_rows;
+    std::unique_ptr<QAbstractItemModel> m_rows;
 };
 
 /// The run's connection, or with `first` one opened now, as the first search after start-up finds

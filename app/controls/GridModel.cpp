@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <algorithm>
+#include <exception>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -211,7 +212,7 @@ QString GridModel::text(int row, int col) const {
     if (!valid(row, col)) {
         return {};
     }
-    const auto& cells = m_rows[static_cast<std::size_t>(row)].cells;
+    const auto& cells = readRow(row).cells;
     return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : QString();
 }
 
@@ -219,7 +220,7 @@ void GridModel::setText(int row, int col, const QString& text) {
     if (!valid(row, col)) {
         return;
     }
-    Row& r = m_rows[static_cast<std::size_t>(row)];
+    Row& r = rowForWrite(row);
     // A row written before the column count grew holds fewer cells than the grid has columns.
     if (static_cast<std::size_t>(col) >= r.cells.size()) {
         if (text.isEmpty()) {
@@ -272,6 +273,47 @@ void GridModel::fillCells(const std::function<void()>& fill) {
     }
 }
 
+void GridModel::setRowSource(int first, RowSource source) {
+    m_source = std::move(source);
+    first = std::max(first, 0);
+    for (int row = 0; row < rows(); ++row) {
+        Row& r = m_rows[static_cast<std::size_t>(row)];
+        if (row < first) {
+            r.source = -1;
+            continue;
+        }
+        r.cells.clear();
+        r.source = m_source ? row : -1;
+    }
+    if (first < rows() && m_cols > 0) {
+        emit dataChanged(index(first, 0), index(rows() - 1, m_cols - 1));
+        emit spansChanged();
+    }
+}
+
+const GridModel::Row& GridModel::readRow(int row) const {
+    const auto at = static_cast<std::size_t>(row);
+    const int source = std::exchange(m_rows[at].source, -1);
+    if (source < 0 || !m_source) {
+        return m_rows[at];
+    }
+    std::vector<QString> cells(static_cast<std::size_t>(m_cols));
+    try {
+        m_source(source, cells);
+    } catch (const std::exception&) {
+        cells.assign(static_cast<std::size_t>(m_cols), QString());
+    }
+    cells.resize(static_cast<std::size_t>(m_cols));
+    // By index again: the source may have read other rows meanwhile.
+    m_rows[at].cells = std::move(cells);
+    return m_rows[at];
+}
+
+GridModel::Row& GridModel::rowForWrite(int row) {
+    static_cast<void>(readRow(row));
+    return m_rows[static_cast<std::size_t>(row)];
+}
+
 void GridModel::addItem(const QString& tabbedText, int beforeRow) {
     const int at = beforeRow < 0 || beforeRow > rows() ? rows() : beforeRow;
     Row row;
@@ -299,9 +341,11 @@ void GridModel::removeItem(int row) {
 }
 
 void GridModel::clear() {
+    m_source = {};
     for (Row& row : m_rows) {
         row.cells.clear();
         row.formats.clear();
+        row.source = -1;
     }
     if (rows() > 0 && m_cols > 0) {
         emit dataChanged(index(0, 0), index(rows() - 1, m_cols - 1));
@@ -423,8 +467,11 @@ std::vector<GridModel::Span> GridModel::mergedSpans(const std::function<bool(int
         return spans;
     }
     for (int row = 0; row < rows(); ++row) {
-        const Row& r = m_rows[static_cast<std::size_t>(row)];
-        if (!r.merge || r.cells.empty()) {
+        if (!m_rows[static_cast<std::size_t>(row)].merge) {
+            continue;
+        }
+        const Row& r = readRow(row);
+        if (r.cells.empty()) {
             continue;
         }
         int start = -1; // first shown column of the current run

@@ -47,7 +47,7 @@ enum class SortOrder {
 /// The cells of the grid as one flat table: rows by number from 0, the fixed (heading) rows and
 /// columns counted in. A row is a vector of texts that stays empty until one of its cells gets a text,
 /// so that setting the row count to a large figure costs little and the owner fills rows as they come
-/// into sight. Per-cell formats (alignment, bold, colours, picture) are kept the same way.
+/// into sight (setRowSource). Per-cell formats (alignment, bold, colours, picture) are kept the same way.
 ///
 /// Owned by its grid (or a test); the view only reads it. Out-of-range cells read as empty and
 /// writes to them are ignored, as nothing the windows do relies on an error there.
@@ -72,6 +72,9 @@ public:
 
     /// Compares two rows by their numbers as they stand before the sort: negative, 0 or positive.
     using RowCompare = std::function<int(int row1, int row2)>;
+    /// Writes the texts of the row that was number `source` when setRowSource named it into `cells`
+    /// (one per column, all empty); it must not change the model.
+    using RowSource = std::function<void(int source, std::vector<QString>& cells)>;
 
     explicit GridModel(QObject* parent = nullptr);
 
@@ -102,6 +105,14 @@ public:
     /// as one change per cell: for owners that write thousands of cells at once. The cells read the
     /// same as after writing them one by one. A fill inside `fill` joins the outer one.
     void fillCells(const std::function<void()>& fill);
+    /// The rows from `first` on lose their texts and take them from `source` when one of their cells
+    /// is first read, whether by a view, text, a sort or a search, so that a grid of half a million
+    /// rows costs only the rows that are read. Each row keeps its number of now as its source number,
+    /// which moves with it when rows sort or others are added or removed. Cells read the same as if
+    /// they had been written at once; writing a text reads the row first. Clearing the cells or
+    /// setting another source ends it for the rows not read yet; a source that throws leaves its row
+    /// empty.
+    void setRowSource(int first, RowSource source);
     /// Adds a row whose cells are the tab-separated parts of the text, at the end or before a row.
     void addItem(const QString& tabbedText, int beforeRow = -1);
     void removeItem(int row);
@@ -161,9 +172,13 @@ private:
         std::vector<QString> cells;
         std::vector<CellFormat> formats;
         bool merge = false;
+        int source = -1; // the source number while the row's texts are still to be read
     };
 
     [[nodiscard]] bool valid(int row, int col) const;
+    /// The row, its texts read from the source first where they are still to be read.
+    [[nodiscard]] const Row& readRow(int row) const;
+    Row& rowForWrite(int row);
     [[nodiscard]] const CellFormat* format(int row, int col) const;
     CellFormat* formatForWrite(int row, int col);
     void cellChanged(int row, int col, int role);
@@ -180,7 +195,9 @@ private:
     };
     [[nodiscard]] bool filling() const { return m_filling > 0; }
 
-    std::vector<Row> m_rows;
+    // Mutable: rows given by a source are filled when first read.
+    mutable std::vector<Row> m_rows;
+    RowSource m_source;
     int m_filling = 0;
     Changed m_changed;
     int m_cols = 0;

@@ -29,6 +29,8 @@ namespace {
 
 // How long a combination runs before its progress window comes up.
 constexpr qint64 kQuietMilliseconds = 300;
+// Material numbers looked up at once: a few screenfuls of rows, a few milliseconds.
+constexpr std::size_t kNumbersPerLookup = 128;
 
 using orvik::objects::CombinationResultBuilder;
 constexpr int Twips = orvik::common::qt::TwipsPerPixel;
@@ -277,30 +279,12 @@ void frmErgebniskombination::BuildAndShow() {
     };
     m_list = m_builder ? m_builder->Build(progress) : nullptr;
     window.reset();
-    std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>> items;
-    const int count = m_list ? m_list->Count() : 0;
-    items.reserve(static_cast<std::size_t>(count));
-    for (int position = 1; position <= count; ++position) {
-        m_list->Move(position);
-        items.push_back(m_list->Current());
-    }
-    const auto numbers = readMaterialNumbers(items);
-    // Every row, not a first page: the grid shows long lists at once.
+    m_shown = m_list ? m_list->items() : nullptr;
+    const int count = m_shown ? static_cast<int>(m_shown->size()) : 0;
+    // Every row, not a first page: the grid shows long lists at once, each row made when it is read.
     auto& grid = *m_grdResult;
     grid.setRows(count);
-    grid.cells().fillCells([&] {
-        for (int row = 0; row < count; ++row) {
-            const auto& item = items[static_cast<std::size_t>(row)];
-            if (!item) {
-                continue;
-            }
-            grid.setTextMatrix(row, ColKey, QString::fromStdString(item->IdDesigCountry));
-            grid.setTextMatrix(row, ColDesignation, QString::fromStdString(item->Designation));
-            const QString* number = numbers[static_cast<std::size_t>(row)];
-            grid.setTextMatrix(row, ColMaterialNo, number != nullptr ? *number : QString());
-            grid.setTextMatrix(row, ColOrder, QString::number(item->Order));
-        }
-    });
+    grid.cells().setRowSource(0, [this](int source, std::vector<QString>& cells) { fillRow(source, cells); });
     const bool combined = std::count_if(m_chkResult.begin(), m_chkResult.end(),
                                         [](const QCheckBox* box) { return box->isChecked(); }) >= 2;
     m_statusBar->setPanelText(QString::fromLatin1(StatusPanel),
@@ -309,27 +293,43 @@ void frmErgebniskombination::BuildAndShow() {
                                   : QString());
 }
 
-std::vector<const QString*> frmErgebniskombination::readMaterialNumbers(
-    const std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>>& items) {
-    std::vector<const QString*> rows;
-    rows.reserve(items.size());
+void frmErgebniskombination::fillRow(int source, std::vector<QString>& cells) {
+    if (!m_shown || source < 0 || static_cast<std::size_t>(source) >= m_shown->size() ||
+        cells.size() < static_cast<std::size_t>(ColumnCount)) {
+        return;
+    }
+    const auto& item = (*m_shown)[static_cast<std::size_t>(source)];
+    if (!item) {
+        return;
+    }
+    cells[ColKey] = QString::fromStdString(item->IdDesigCountry);
+    cells[ColDesignation] = QString::fromStdString(item->Designation);
+    cells[ColMaterialNo] = materialNumber(source);
+    cells[ColOrder] = QString::number(item->Order);
+}
+
+QString frmErgebniskombination::materialNumber(int source) {
+    const auto& items = *m_shown;
+    const auto& item = *items[static_cast<std::size_t>(source)];
+    if (const auto known = m_materialNumbers.find({item.idSteel, item.IdCountry});
+        known != m_materialNumbers.end()) {
+        return known->second;
+    }
+    // The rows about it come into sight with it: one lookup for them all.
+    const std::size_t first = static_cast<std::size_t>(source) / kNumbersPerLookup * kNumbersPerLookup;
+    const std::size_t last = std::min(items.size(), first + kNumbersPerLookup);
     std::vector<orvik::dataservice::SteelInCountry> missing;
     std::vector<QString*> missingNumbers;
-    for (const auto& item : items) {
-        if (!item) {
-            rows.push_back(nullptr);
+    for (std::size_t i = first; i < last; ++i) {
+        if (!items[i]) {
             continue;
         }
-        const auto [entry, added] = m_materialNumbers.try_emplace({item->idSteel, item->IdCountry});
+        const auto [entry, added] = m_materialNumbers.try_emplace({items[i]->idSteel, items[i]->IdCountry});
         // An element of a hashed map stays where it is while others are added.
-        rows.push_back(&entry->second);
         if (added) {
-            missing.push_back({item->idSteel, item->IdCountry});
+            missing.push_back({items[i]->idSteel, items[i]->IdCountry});
             missingNumbers.push_back(&entry->second);
         }
-    }
-    if (missing.empty()) {
-        return rows;
     }
     std::vector<std::string> numbers;
     if (m_materialNumberSource) {
@@ -340,7 +340,7 @@ std::vector<const QString*> frmErgebniskombination::readMaterialNumbers(
     for (std::size_t i = 0; i < missing.size() && i < numbers.size(); ++i) {
         *missingNumbers[i] = QString::fromStdString(numbers[i]);
     }
-    return rows;
+    return m_materialNumbers[{item.idSteel, item.IdCountry}];
 }
 
 void frmErgebniskombination::SelectCurrentResult() {

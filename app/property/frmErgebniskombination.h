@@ -83,10 +83,11 @@ private:
     void clearGrid();
     /// The designation takes the width the material number leaves.
     void fitColumns();
-    /// Reads the material numbers of the items not read yet, all at once; the number of each item, in
-    /// their order (nullptr for none), valid until the numbers are cleared.
-    [[nodiscard]] std::vector<const QString*>
-    readMaterialNumbers(const std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>>& items);
+    /// The texts of the row of the item at `source` in the list shown (GridModel::RowSource).
+    void fillRow(int source, std::vector<QString>& cells);
+    /// The material number of the item at `source`; those of the items about it not read yet are
+    /// read with it, in one lookup, and kept.
+    [[nodiscard]] QString materialNumber(int source);
 
     QGroupBox* m_fraCombination = nullptr;
     QLabel* m_label1 = nullptr;
@@ -99,6 +100,8 @@ private:
     std::shared_ptr<orvik::objects::Application> m_application;
     std::shared_ptr<orvik::objects::CombinationResultBuilder> m_builder;
     std::shared_ptr<orvik::objects::CombinationResultList> m_list;
+    /// The items the grid shows, as the list was when they were shown.
+    std::shared_ptr<const std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>>> m_shown;
     QPointer<shell::contract::DialogLanguage> m_relay;
     QMetaObject::Connection m_afterChange;
     shell::contract::WindowServices m_services;
@@ -106,7 +109,8 @@ private:
     platform::Subscription m_thrown;
     MaterialNumberSource m_materialNumberSource;
     Progress m_progress;
-    /// The material numbers of the combination shown, read once: each showing lists it again.
+    /// The material numbers of the combination shown, read once as rows are read: each showing lists
+    /// it again.
     struct SteelInCountryHash {
         std::size_t operator()(const std::pair<std::string, std::int32_t>& key) const noexcept {
             return std::hash<std::string>{}(key.first) ^

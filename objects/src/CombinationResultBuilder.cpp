@@ -1,5 +1,6 @@
 #include "objects/CombinationResultBuilder.h"
 
+#include "Rows.h"
 #include "common/Helper.h"
 #include "objects/MaterialItems.h"
 #include "platform/TextCase.h"
@@ -8,12 +9,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace orvik::objects {
@@ -49,15 +50,70 @@ std::int32_t fieldIndex(const platform::db::Recordset& set, std::string_view nam
 }
 
 /// A field of the current row by the index fieldIndex found, or by name where it found none, so that a
-/// missing field fails as it always did.
-platform::Variant fieldAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
-    return index >= 0 ? set.field(index) : set.field(name);
+/// missing field fails as it always did; read in place, valid until the set moves.
+platform::db::FieldView fieldAt(const platform::db::Recordset& set, std::int32_t index,
+                                std::string_view name) {
+    return index >= 0 ? set.fieldView(index) : set.fieldView(name);
+}
+
+/// The same as rows::cstrAt, rows::trimmedAt and rows::clngAt give it.
+std::string textAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
+    return index >= 0 ? rows::cstrAt(set, index) : platform::CStr(set.field(name));
+}
+std::string trimmedAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
+    return index >= 0 ? rows::trimmedAt(set, index) : common::Helper::CVarStr(set.field(name));
+}
+std::int32_t clngAt(const platform::db::Recordset& set, std::int32_t index, std::string_view name) {
+    return index >= 0 ? rows::clngAt(set, index) : platform::CLng(set.field(name));
 }
 
 bool containsByFind(platform::db::Recordset& set, const std::string& occurrence) {
     set.findFirst("(Id_StahlbezVorkommen=" + occurrence + ")");
     return !set.noMatch();
 }
+
+/// A set of whole numbers made once and asked hundreds of thousands of times: a bit per number where
+/// they lie close together (the occurrences of a result mostly do), else sorted. Both ask nothing of
+/// the allocator per number, as a hashed set of a million numbers would.
+class IdSet {
+public:
+    explicit IdSet(std::vector<std::int64_t> ids) {
+        if (ids.empty()) {
+            return;
+        }
+        const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
+        m_low = *low;
+        const auto span = static_cast<std::uint64_t>(*high) - static_cast<std::uint64_t>(*low);
+        // A bit per number in the span costs no more than 16 bytes per number held.
+        if (span / 128 <= ids.size()) {
+            m_bits.assign(static_cast<std::size_t>(span / 64 + 1), 0);
+            for (const auto id : ids) {
+                const auto bit = static_cast<std::uint64_t>(id) - static_cast<std::uint64_t>(m_low);
+                m_bits[bit / 64] |= std::uint64_t{1} << (bit % 64);
+            }
+            return;
+        }
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        m_sorted = std::move(ids);
+    }
+
+    [[nodiscard]] bool contains(std::int64_t id) const {
+        if (!m_bits.empty()) {
+            if (id < m_low) {
+                return false;
+            }
+            const auto bit = static_cast<std::uint64_t>(id) - static_cast<std::uint64_t>(m_low);
+            return bit / 64 < m_bits.size() && (m_bits[bit / 64] >> (bit % 64) & 1U) != 0;
+        }
+        return std::binary_search(m_sorted.begin(), m_sorted.end(), id);
+    }
+
+private:
+    std::int64_t m_low = 0;
+    std::vector<std::uint64_t> m_bits;
+    std::vector<std::int64_t> m_sorted;
+};
 
 /// The occurrences of one result, read once, so that each test is a lookup rather than a search
 /// through the set. A set whose occurrences are not all whole numbers, or an occurrence text that
@@ -68,20 +124,25 @@ public:
         if (isEmpty(*set)) {
             return;
         }
-        std::unordered_set<std::int64_t> ids;
+        std::vector<std::int64_t> ids;
         const auto column = fieldIndex(*set, "Id_StahlbezVorkommen");
         for (set->moveFirst(); !set->eof(); set->moveNext()) {
             step();
             const auto id = fieldAt(*set, column, "Id_StahlbezVorkommen");
-            if (id.type() == platform::Variant::Type::Integer) {
-                ids.insert(id.asInteger());
+            if (id.type() == platform::db::FieldView::Type::Integer) {
+                ids.push_back(id.asInteger());
             } else if (!id.isNull()) {
                 set->moveFirst();
                 return;
             }
         }
         set->moveFirst();
-        m_ids = std::move(ids);
+        m_ids.emplace(std::move(ids));
+    }
+
+    /// The occurrences of `candidates` that the set holds, as `members` answers for it.
+    Occurrences(const RecordsetPtr& set, const std::vector<std::int64_t>& held) : m_set(set) {
+        m_ids.emplace(held);
     }
 
     [[nodiscard]] bool contains(const std::string& occurrence) const {
@@ -96,14 +157,17 @@ public:
         return !isEmpty(*m_set) && containsByFind(*m_set, occurrence);
     }
 
-    /// The occurrences of `candidates` that the set holds, as `members` answers for it.
-    Occurrences(const RecordsetPtr& set, const std::vector<std::int64_t>& held) : m_set(set) {
-        m_ids.emplace(held.begin(), held.end());
+    /// The same for an occurrence that is a whole number.
+    [[nodiscard]] bool contains(std::int64_t occurrence) const {
+        if (m_ids) {
+            return m_ids->contains(occurrence);
+        }
+        return !isEmpty(*m_set) && containsByFind(*m_set, std::to_string(occurrence));
     }
 
 private:
     RecordsetPtr m_set;
-    std::optional<std::unordered_set<std::int64_t>> m_ids;
+    std::optional<IdSet> m_ids;
 };
 
 // Asking the database for an occurrence costs about as much as reading a few rows of a result.
@@ -176,7 +240,7 @@ std::vector<std::int64_t> occurrenceIds(platform::db::Recordset& set) {
     const auto column = fieldIndex(set, "Id_StahlbezVorkommen");
     for (set.moveFirst(); !set.eof(); set.moveNext()) {
         const auto id = fieldAt(set, column, "Id_StahlbezVorkommen");
-        if (id.type() == platform::Variant::Type::Integer) {
+        if (id.type() == platform::db::FieldView::Type::Integer) {
             ids.push_back(id.asInteger());
         }
     }
@@ -197,7 +261,8 @@ std::vector<std::int64_t> occurrenceIds(const MaterialItems& items) {
     return ids;
 }
 
-bool inAll(const std::vector<Occurrences>& sets, const std::string& occurrence) {
+template <typename Occurrence>
+bool inAll(const std::vector<Occurrences>& sets, const Occurrence& occurrence) {
     return std::all_of(sets.begin(), sets.end(),
                        [&](const Occurrences& set) { return set.contains(occurrence); });
 }
@@ -373,17 +438,23 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
         fieldIndex(set, "Bezeichnung"),          fieldIndex(set, "IndexSort"), fieldIndex(set, "Id_Land")};
     for (driving->moveFirst(); !driving->eof(); driving->moveNext()) {
         step();
-        const auto occurrence = platform::CStr(fieldAt(set, columns[0], "Id_StahlbezVorkommen"));
-        if (!inAll(occurrences, occurrence)) {
+        const auto value = fieldAt(set, columns[0], "Id_StahlbezVorkommen");
+        // A whole number is tested as one; its text is made only for the rows that are listed.
+        const bool whole = value.type() == platform::db::FieldView::Type::Integer;
+        std::string occurrence = whole ? std::string() : platform::CStr(value.toVariant());
+        if (whole ? !inAll(occurrences, value.asInteger()) : !inAll(occurrences, occurrence)) {
             continue;
         }
+        if (whole) {
+            occurrence = std::to_string(value.asInteger());
+        }
         auto item = std::make_shared<CombinationResultItem>();
-        item->idSteel = platform::CStr(fieldAt(set, columns[1], "Id_Stahl"));
-        item->IdDesignation = platform::CStr(fieldAt(set, columns[2], "Id_Stahlbez"));
-        item->IdDesigCountry = occurrence;
-        item->Designation = common::Helper::CVarStr(fieldAt(set, columns[3], "Bezeichnung"));
-        item->Order = platform::CLng(fieldAt(set, columns[4], "IndexSort"));
-        item->IdCountry = platform::CLng(fieldAt(set, columns[5], "Id_Land"));
+        item->idSteel = textAt(set, columns[1], "Id_Stahl");
+        item->IdDesignation = textAt(set, columns[2], "Id_Stahlbez");
+        item->IdDesigCountry = std::move(occurrence);
+        item->Designation = trimmedAt(set, columns[3], "Bezeichnung");
+        item->Order = clngAt(set, columns[4], "IndexSort");
+        item->IdCountry = clngAt(set, columns[5], "Id_Land");
         m_list->add(std::move(item));
     }
 }

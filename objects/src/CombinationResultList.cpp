@@ -3,21 +3,29 @@
 namespace orvik::objects {
 
 void CombinationResultList::Clear() {
-    m_items.clear();
+    if (m_items.use_count() > 1) {
+        m_items = std::make_shared<Items>();
+    } else {
+        m_items->clear();
+    }
     m_cursor = -1;
 }
 
 void CombinationResultList::add(std::shared_ptr<CombinationResultItem> item) {
-    if (item) {
-        m_items.push_back(std::move(item));
+    if (!item) {
+        return;
     }
+    if (m_items.use_count() > 1) {
+        m_items = std::make_shared<Items>(*m_items);
+    }
+    m_items->push_back(std::move(item));
 }
 
 std::shared_ptr<CombinationResultItem> CombinationResultList::Current() const {
     if (m_cursor < 1 || m_cursor > Count()) {
         return nullptr;
     }
-    return m_items[static_cast<std::size_t>(m_cursor - 1)];
+    return (*m_items)[static_cast<std::size_t>(m_cursor - 1)];
 }
 
 void CombinationResultList::MoveFirst() {

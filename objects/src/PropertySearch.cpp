@@ -1,6 +1,7 @@
 #include "objects/PropertySearch.h"
 
 #include "PropertyBagLoader.h"
+#include "Rows.h"
 #include "common/Helper.h"
 #include "dataservice/PropertySearchManager.h"
 #include "objects/Connection.h"
@@ -162,42 +163,15 @@ enum HitColumn : std::int32_t {
     HitKind,
 };
 
-// A field's text as CStr gives it, read in place when it is a text or an integer: tens of thousands
-// of hits would otherwise copy each value into a Variant first.
-std::string textOf(const Recordset& rs, std::int32_t column) {
-    const auto view = rs.fieldView(column);
-    switch (view.type()) {
-    case platform::db::FieldView::Type::Text:
-        return std::string(view.asText());
-    case platform::db::FieldView::Type::Integer:
-        return std::to_string(view.asInteger());
-    default:
-        return platform::CStr(rs.field(column));
-    }
-}
-
-// A field's text as Helper::CVarStr gives it, read in place when it is Null or a text.
-std::string trimmedTextOf(const Recordset& rs, std::int32_t column) {
-    const auto view = rs.fieldView(column);
-    switch (view.type()) {
-    case platform::db::FieldView::Type::Null:
-        return {};
-    case platform::db::FieldView::Type::Text:
-        return std::string(platform::trimBlanks(view.asText()));
-    default:
-        return Helper::CVarStr(rs.field(column));
-    }
-}
-
 std::shared_ptr<MaterialItem> hit(const Recordset& rs) {
     auto item = std::make_shared<MaterialItem>();
-    item->ID_Steel = textOf(rs, HitSteel);
-    item->ID_Label = textOf(rs, HitLabel);
-    item->Designation = trimmedTextOf(rs, HitDesignation);
-    item->MaterialNo = trimmedTextOf(rs, HitMaterialNumber);
-    item->DesignationType = trimmedTextOf(rs, HitKind);
+    item->ID_Steel = rows::cstrAt(rs, HitSteel);
+    item->ID_Label = rows::cstrAt(rs, HitLabel);
+    item->Designation = rows::trimmedAt(rs, HitDesignation);
+    item->MaterialNo = rows::trimmedAt(rs, HitMaterialNumber);
+    item->DesignationType = rows::trimmedAt(rs, HitKind);
     item->IdCountry = platform::CLng(rs.field(HitCountry));
-    item->IdDesigCountry = textOf(rs, HitOccurrence);
+    item->IdDesigCountry = rows::cstrAt(rs, HitOccurrence);
     item->Order = platform::CLng(rs.field(HitOrder));
     return item;
 }

@@ -4,12 +4,14 @@
 // Every reader throws the database layer's CallError for a column the row does not have.
 
 #include "common/Helper.h"
+#include "platform/TextCase.h"
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +43,45 @@ namespace orvik::objects::rows {
                                          std::int32_t nullValue = 0) {
     const auto value = rs.field(column);
     return value.isNull() ? nullValue : platform::CLng(value);
+}
+
+/// A column by position as CStr gives it (an id), read in place when it is a text or a whole number:
+/// hundreds of thousands of rows would otherwise copy each value into a Variant first.
+[[nodiscard]] inline std::string cstrAt(const platform::db::Recordset& rs, std::int32_t column) {
+    const auto view = rs.fieldView(column);
+    switch (view.type()) {
+    case platform::db::FieldView::Type::Text:
+        return std::string(view.asText());
+    case platform::db::FieldView::Type::Integer:
+        return std::to_string(view.asInteger());
+    default:
+        return platform::CStr(rs.field(column));
+    }
+}
+
+/// A column by position as Helper::CVarStr gives it (trimmed, Null empty), read in place when it is
+/// Null or a text.
+[[nodiscard]] inline std::string trimmedAt(const platform::db::Recordset& rs, std::int32_t column) {
+    const auto view = rs.fieldView(column);
+    switch (view.type()) {
+    case platform::db::FieldView::Type::Null:
+        return {};
+    case platform::db::FieldView::Type::Text:
+        return std::string(platform::trimBlanks(view.asText()));
+    default:
+        return orvik::common::Helper::CVarStr(rs.field(column));
+    }
+}
+
+/// A column by position as CLng gives it, read in place when it is a whole number of its range.
+[[nodiscard]] inline std::int32_t clngAt(const platform::db::Recordset& rs, std::int32_t column) {
+    const auto view = rs.fieldView(column);
+    if (view.type() == platform::db::FieldView::Type::Integer &&
+        view.asInteger() >= std::numeric_limits<std::int32_t>::min() &&
+        view.asInteger() <= std::numeric_limits<std::int32_t>::max()) {
+        return static_cast<std::int32_t>(view.asInteger());
+    }
+    return platform::CLng(rs.field(column));
 }
 
 /// The column as a truth value; Null (which a yes/no field of the old engine never held) is false.

@@ -2,11 +2,19 @@
 // designation occurrence and the list's cursor.
 
 #include "PrintTestSupport.h"
+#include "common/Helper.h"
 #include "objects/CombinationResultBuilder.h"
 #include "objects/MaterialItems.h"
+#include "platform/VbConvert.h"
 #include "test_support/TestEnvironment.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -221,6 +229,33 @@ TEST(CombinationResultListTest, CursorStaysWithinTheList) {
     EXPECT_EQ(list.position(), -1);
 }
 
+// A window shows the items it was handed while the builder clears and refills the list.
+TEST(CombinationResultListTest, HandedItemsStayWhenTheListClearsOrGrows) {
+    CombinationResultList list;
+    const auto add = [&list](const char* id) {
+        auto item = std::make_shared<orvik::objects::CombinationResultItem>();
+        item->IdDesigCountry = id;
+        list.add(item);
+    };
+    add("1");
+    add("2");
+    const auto shown = list.items();
+    ASSERT_EQ(shown->size(), 2U);
+    add("3");
+    EXPECT_EQ(shown->size(), 2U);
+    EXPECT_EQ(list.Count(), 3);
+    const auto grown = list.items();
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(grown->size(), 3U);
+    EXPECT_EQ((*grown)[2]->IdDesigCountry, "3");
+    add("4");
+    EXPECT_EQ(grown->size(), 3U);
+    EXPECT_EQ(list.items()->size(), 1U);
+    list.MoveFirst();
+    EXPECT_EQ(list.Current()->IdDesigCountry, "4");
+}
+
 TEST(MaterialItemsTest, OneHitPerDesignationOccurrence) {
     MaterialItems items;
     for (const char* designation : {"first", "second"}) {
@@ -287,6 +322,119 @@ TEST_F(CombinationTest, AStoppedBuildLeavesTheListEmptyAndTheNextOneCombines) {
         EXPECT_EQ(occurrences(*full), (std::vector<std::string>{"303", "202"}));
         EXPECT_EQ(reports, 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The intersection on generated results, against the plain rule: the rows of the smaller result, in
+// its order, whose occurrences the other holds. Occurrences close together, spread over a wide range
+// (negative too) and repeated, so that every way of holding them is taken.
+TEST(CombinationOfGeneratedResults, AreTheRowsOfTheSmallerHeldByTheOther) {
+    struct Shape {
+        const char* name;
+        std::int64_t low;
+        std::int64_t spread;
+    };
+    const Shape shapes[] = {{"close together", 1000, 3000},
+                            {"wide apart", -4'000'000'000'000, 9'000'000'000'000},
+                            {"a handful", 5, 40}};
+    std::mt19937_64 random(43);
+    for (const Shape& shape : shapes) {
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(std::string(shape.name) + ", round " + std::to_string(round));
+            std::uniform_int_distribution<std::int64_t> draw(shape.low, shape.low + shape.spread);
+            std::vector<std::int64_t> pool(60 + round * 40);
+            for (auto& id : pool) {
+                id = draw(random);
+            }
+            std::string script =
+                "CREATE TABLE tabTreffer (Suche TEXT, Nr INTEGER, Id_StahlbezVorkommen "
+                "INTEGER, Id_Stahl INTEGER, Id_Stahlbez INTEGER, Bezeichnung TEXT, IndexSort "
+                "INTEGER, Id_Land INTEGER);\n";
+            std::map<std::string, std::vector<std::int64_t>> rows;
+            for (const char* which : {"A", "B"}) {
+                const std::size_t count = which[0] == 'A' ? pool.size() / 3 + round : pool.size() - round;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const auto id = pool[random() % pool.size()];
+                    rows[which].push_back(id);
+                    script += "INSERT INTO tabTreffer VALUES ('" + std::string(which) + "', " +
+                              std::to_string(i) + ", " + std::to_string(id) + ", " + std::to_string(i % 7) +
+                              ", " + std::to_string(i) + ", 'D" + std::to_string(id) + "', " +
+                              std::to_string(i % 5) + ", 1);\n";
+                }
+            }
+            propstest::ScratchDatabase db(script);
+            CombinationResultBuilder builder;
+            builder.SetDesignationResultSet(db.rows("SELECT * FROM tabTreffer WHERE Suche = 'B' ORDER BY Nr"),
+                                            true);
+            builder.SetCompositionResultSet(db.rows("SELECT * FROM tabTreffer WHERE Suche = 'A' ORDER BY Nr"),
+                                            true);
+            builder.IncludeDesignation(true);
+            builder.IncludeComposition(true);
+            std::vector<std::string> expected;
+            const auto& held = rows["B"];
+            for (const auto id : rows["A"]) {
+                if (std::find(held.begin(), held.end(), id) != held.end()) {
+                    expected.push_back(std::to_string(id));
+                }
+            }
+            const auto list = builder.Build();
+            std::vector<std::string> combined;
+            for (const auto& item : *list->items()) {
+                combined.push_back(item->IdDesigCountry);
+                EXPECT_EQ(item->Designation, "D" + item->IdDesigCountry);
+            }
+            EXPECT_EQ(combined, expected);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The fields of a listed row read in place as they read by name through a Variant, whatever the type
+// the result gives them: texts with blanks, numbers as texts, reals, Null.
+TEST(CombinationOfGeneratedResults, ListedRowsReadAsTheirFieldsByName) {
+    propstest::ScratchDatabase db(R"(
+CREATE TABLE tabTreffer (Suche, Nr, Id_StahlbezVorkommen, Id_Stahl, Id_Stahlbez, Bezeichnung, IndexSort, Id_Land);
+INSERT INTO tabTreffer VALUES
+ ('A', 1, 11, ' 12 ', 3.5, '  X5CrNi18-10 ', '7', 4.0), ('A', 2, 12, 5, 'L5', NULL, 2.5, '34'),
+ ('A', 3, 13, 99999999999, -1, 'S235', -3, 2147483647), ('A', 4, 14, 'x', 'y', 'z', 1, 1),
+ ('B', 1, 11, 0, 0, '', 0, 0), ('B', 2, 12, 0, 0, '', 0, 0), ('B', 3, 13, 0, 0, '', 0, 0),
+ ('B', 4, 99, 0, 0, '', 0, 0), ('B', 5, 98, 0, 0, '', 0, 0);
+)");
+    const auto select = [&db](const char* which) {
+        return db.rows(std::string("SELECT * FROM tabTreffer WHERE Suche = '") + which + "' ORDER BY Nr");
+    };
+    CombinationResultBuilder builder;
+    builder.SetCompositionResultSet(select("A"), true);
+    builder.SetDesignationResultSet(select("B"), true);
+    builder.IncludeComposition(true);
+    builder.IncludeDesignation(true);
+    std::vector<std::string> expected;
+    const auto plain = select("A");
+    for (; !plain->eof(); plain->moveNext()) {
+        if (platform::CLng(plain->field("Id_StahlbezVorkommen")) == 14) {
+            continue;
+        }
+        expected.push_back(platform::CStr(plain->field("Id_StahlbezVorkommen")) + "|" +
+                           platform::CStr(plain->field("Id_Stahl")) + "|" +
+                           platform::CStr(plain->field("Id_Stahlbez")) + "|" +
+                           orvik::common::Helper::CVarStr(plain->field("Bezeichnung")) + "|" +
+                           std::to_string(platform::CLng(plain->field("IndexSort"))) + "|" +
+                           std::to_string(platform::CLng(plain->field("Id_Land"))));
+    }
+    std::vector<std::string> combined;
+    for (const auto& item : *builder.Build()->items()) {
+        combined.push_back(item->IdDesigCountry + "|" + item->idSteel + "|" + item->IdDesignation + "|" +
+                           item->Designation + "|" + std::to_string(item->Order) + "|" +
+                           std::to_string(item->IdCountry));
+    }
+    EXPECT_EQ(combined, expected);
+    EXPECT_EQ(combined.size(), 3U);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <stdexcept>
+#include <vector>
 
 using controls::CellAlign;
 using controls::GridModel;
@@ -417,6 +420,129 @@ private slots:
         QCOMPARE(c.model.findRow("4711", 2, 0), 3);
         QCOMPARE(c.model.findRow("47", -1, 0), -1);
         QCOMPARE(c.model.findRow("4711", -1, 9), -1);
+    }
+
+    void rowsFromASourceReadAsRowsWrittenAtOnce() {
+        // The same rows written at once and given by a source, after what the owners do to a grid:
+        // every cell reads the same, whatever sorted, moved or wrote them first.
+        QStringList rows;
+        for (int i = 0; i < 40; ++i) {
+            rows << QString("%1|Name %2|%3").arg((i * 17) % 23).arg(QChar('a' + (i * 7) % 26)).arg(i % 5);
+        }
+        rows[9] = "|no key|"; // a row without a number sorts as the comparisons say
+        const auto source = [&rows](int row, std::vector<QString>& cells) {
+            const QStringList parts = rows[row - 1].split(QLatin1Char('|'));
+            for (std::size_t c = 0; c < cells.size() && c < static_cast<std::size_t>(parts.size()); ++c) {
+                cells[c] = parts[static_cast<int>(c)];
+            }
+        };
+        struct Case {
+            const char* name;
+            std::function<void(GridModel&)> act;
+        };
+        const Case cases[] = {
+            {"nothing",
+             [](GridModel&) {
+             }},
+            {"read from the end",
+             [](GridModel& m) {
+                 static_cast<void>(m.index(40, 2).data());
+             }},
+            {"generic sort",
+             [](GridModel& m) {
+                 m.sort(SortOrder::GenericAscending, 0);
+             }},
+            {"text sort down",
+             [](GridModel& m) {
+                 m.sort(SortOrder::StringDescending, 1);
+             }},
+            {"custom sort",
+             [](GridModel& m) {
+                 m.sortCustom([&m](int a, int b) { return sortNumber(m, a) - sortNumber(m, b); });
+             }},
+            {"rows added and removed",
+             [](GridModel& m) {
+                 m.addItem("x|y|z", 5);
+                 m.removeItem(2);
+                 m.addItem("last");
+             }},
+            {"a cell written",
+             [](GridModel& m) {
+                 m.setText(7, 1, "written");
+             }},
+            {"written, then sorted",
+             [](GridModel& m) {
+                 m.setText(30, 2, "9");
+                 m.sort(SortOrder::NumericDescending, 2);
+             }},
+            {"columns cut",
+             [](GridModel& m) {
+                 m.setCols(2);
+             }},
+            {"merged",
+             [](GridModel& m) {
+                 m.setMergeCells(MergeMode::Free);
+                 m.setMergeRow(3, true);
+                 static_cast<void>(m.mergedSpans(allShown));
+             }},
+            {"cleared",
+             [](GridModel& m) {
+                 m.clear();
+             }},
+        };
+        for (const Case& test : cases) {
+            GridModel written;
+            written.setFixedRows(1);
+            fill(written, rows);
+            written.setText(0, 1, "heading");
+            Checked given;
+            given.model.setFixedRows(1);
+            given.model.setCols(3);
+            given.model.setRows(41);
+            given.model.setText(0, 1, "heading");
+            given.model.setRowSource(1, source);
+            test.act(written);
+            test.act(given.model);
+            QVERIFY2(rowsOf(given.model) == rowsOf(written), test.name);
+            QVERIFY2(given.model.text(0, 1) == written.text(0, 1), test.name);
+            QVERIFY2(given.model.findRow("Name c", -1, 1) == written.findRow("Name c", -1, 1), test.name);
+        }
+    }
+
+    void aSourceReadsOnlyTheRowsAsked() {
+        // The combination window gives half a million rows this way: only those read cost anything.
+        GridModel model;
+        model.setCols(3);
+        model.setRows(500000);
+        std::vector<int> asked;
+        model.setRowSource(0, [&asked](int row, std::vector<QString>& cells) {
+            asked.push_back(row);
+            cells[0] = QString::number(row);
+            if (row == 13) {
+                throw std::runtime_error("unreadable");
+            }
+        });
+        QVERIFY(asked.empty());
+        for (int r = 0; r < 20; ++r) {
+            // A failing row stays empty.
+            QCOMPARE(model.index(r, 0).data().toString(), r == 13 ? QString() : QString::number(r));
+            QCOMPARE(model.text(r, 1), QString());
+        }
+        QCOMPARE(model.index(250000, 0).data().toString(), QString("250000"));
+        QCOMPARE(asked.size(), std::size_t{21});
+        // Nor is it asked again.
+        QCOMPARE(model.text(13, 0), QString());
+        // Rows keep their source numbers when others go before them.
+        model.removeItem(0);
+        model.addItem("new|row", 0);
+        model.addItem("new|row", 0);
+        QCOMPARE(model.text(400001, 0), QString("400000"));
+        QCOMPARE(model.text(2, 0), QString("1"));
+        QCOMPARE(asked.size(), std::size_t{22});
+        // Cleared, the rows not read yet are empty and the source is not asked.
+        model.clear();
+        QCOMPARE(model.text(300000, 0), QString());
+        QCOMPARE(asked.size(), std::size_t{22});
     }
 };
 

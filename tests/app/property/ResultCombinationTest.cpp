@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 namespace propertytest {
 
@@ -23,6 +25,7 @@ class ResultCombinationTest : public QObject {
 
 private slots:
     void intersectsTheThreeSearchesAndOpensASteel();
+    void readsTheRowsAndTheirNumbersAsTheyAreShown();
 };
 
 namespace {
@@ -36,16 +39,119 @@ QCheckBox* box(const property::frmErgebniskombination& window, int index) {
     return nullptr;
 }
 
+/// The window wired as the main window wires it, to the fixture's program and builder.
+void wire(property::frmErgebniskombination& window, PanelFixture& f) {
+    window.setServices(f.program.services());
+    window.setApplication(f.program.application());
+    window.setCombinationResultBuilder(f.builder);
+    window.setDialogLanguage(&f.program.language());
+}
+
+/// Every row of the grid as designation|material number|key|order, with the two empty columns.
+QStringList gridRows(const controls::Grid& grid) {
+    QStringList rows;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        rows << QStringList{grid.TextMatrix(r, 0), grid.TextMatrix(r, 1), grid.TextMatrix(r, 4),
+                            grid.TextMatrix(r, 5), grid.TextMatrix(r, 2), grid.TextMatrix(r, 3)}
+                    .join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 } // namespace
+
+void ResultCombinationTest::readsTheRowsAndTheirNumbersAsTheyAreShown() {
+    // The whole designation list with a broad analysis result: hundreds of rows, of which the window
+    // reads the material numbers of those in sight, yet every row reads as when all were read at once.
+    PanelFixture f;
+    const auto& app = f.program.application();
+    property::frmErgebniskombination window;
+    wire(window, f);
+    std::size_t numbersRead = 0;
+    window.setMaterialNumberSource([&numbersRead, app](const auto& pairs) {
+        numbersRead += pairs.size();
+        return app->GetTop1MaterialNumbers(pairs);
+    });
+    f.builder->SetDesignationResultSet(app->List()->Materials(-1, -1, -1, -1, -1, true, true, true, ""),
+                                       true);
+    auto carbon = std::make_shared<orvik::common::CompositionSearchItems>();
+    carbon->Add("C", "", "2", "", "", "", orvik::common::CompositionSearchMethod::Outside, "1");
+    f.builder->SetCompositionResultSet(app->CompositionSearch(0, carbon), true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box(window, 0)->setChecked(true);
+    box(window, 1)->setChecked(true);
+    auto& grid = *window.findChild<controls::Grid*>(QStringLiteral("grdResult"));
+    auto* combine = window.findChild<QPushButton*>(QStringLiteral("cmdCombine"));
+    combine->click();
+    QCoreApplication::processEvents();
+    const int rows = grid.Rows();
+    QVERIFY2(rows > 300, qPrintable(QString::number(rows)));
+    QVERIFY2(numbersRead > 0 && numbersRead < 200, qPrintable(QString::number(numbersRead)));
+
+    // What every row shows, each number read on its own.
+    const auto list = f.builder->Build();
+    QCOMPARE(list->Count(), rows);
+    struct Expected {
+        QString row;
+        int order;
+    };
+    std::vector<Expected> expected;
+    for (int position = 1; position <= list->Count(); ++position) {
+        list->Move(position);
+        const auto item = list->Current();
+        const auto number = app->GetTop1MaterialNumber(item->idSteel, item->IdCountry);
+        expected.push_back(
+            {QStringList{QString::fromStdString(item->Designation), QString::fromStdString(number),
+                         QString::fromStdString(item->IdDesigCountry), QString::number(item->Order),
+                         QString(), QString()}
+                 .join(QLatin1Char('|')),
+             item->Order});
+    }
+    QStringList unsorted;
+    for (const auto& e : expected) {
+        unsorted << e.row;
+    }
+    // Scrolled to the end and halfway back, then read whole.
+    grid.setTopRow(rows - 1);
+    QCoreApplication::processEvents();
+    grid.setTopRow(rows / 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(gridRows(grid), unsorted);
+    QVERIFY(std::any_of(expected.begin(), expected.end(),
+                        [](const Expected& e) { return !e.row.split(QLatin1Char('|'))[1].isEmpty(); }));
+
+    // Combined afresh and sorted by the order before any row was read.
+    combine->click();
+    grid.Sort(controls::SortOrder::Custom);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Expected& a, const Expected& b) { return a.order < b.order; });
+    QStringList sorted;
+    for (const auto& e : expected) {
+        sorted << e.row;
+    }
+    QCOMPARE(gridRows(grid), sorted);
+    // And by the designation's text, which moves the rows.
+    combine->click();
+    grid.Sort(controls::SortOrder::StringAscending, 0);
+    std::stable_sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+        return QString::compare(a.row.section(QLatin1Char('|'), 0, 0), b.row.section(QLatin1Char('|'), 0, 0),
+                                Qt::CaseInsensitive) < 0;
+    });
+    QStringList byText;
+    for (const auto& e : expected) {
+        byText << e.row;
+    }
+    QVERIFY(byText != sorted);
+    QCOMPARE(gridRows(grid), byText);
+    QCOMPARE(f.program.errors.texts(), QStringList());
+}
 
 void ResultCombinationTest::intersectsTheThreeSearchesAndOpensASteel() {
     PanelFixture f;
     const auto& app = f.program.application();
     property::frmErgebniskombination window;
-    window.setServices(f.program.services());
-    window.setApplication(app);
-    window.setCombinationResultBuilder(f.builder);
-    window.setDialogLanguage(&f.program.language());
+    wire(window, f);
     int lookups = 0;
     std::size_t numbersRead = 0;
     window.setMaterialNumberSource([&lookups, &numbersRead, app](const auto& pairs) {
