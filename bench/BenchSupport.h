@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -50,9 +51,16 @@ public:
     /// The floor loop of a statement without parameters: readAll at every iteration, the rows counted.
     void run(benchmark::State& state, sqlite3_stmt* stmt);
 
+    /// A value read and kept, as the object model keeps what it reads.
+    using Kept = std::variant<std::monostate, std::int64_t, double, std::string>;
+    /// From now on readAll and readEach copy every value into `values` (nullptr: read them only), for
+    /// a floor whose case keeps every value it reads in its objects.
+    void keepInto(std::vector<Kept>* values) noexcept { m_kept = values; }
+
 private:
     benchmark::State& m_state;
     sqlite3* m_db = nullptr;
+    std::vector<Kept>* m_kept = nullptr;
     std::vector<sqlite3_stmt*> m_statements;
 };
 

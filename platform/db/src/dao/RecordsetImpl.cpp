@@ -92,9 +92,15 @@ void Recordset::Impl::dropEdit() {
 }
 
 int Recordset::Impl::columnIndex(std::string_view name) const {
+    // The length and the first character first: most columns differ in them, and the comparison is
+    // a call. Setting the case bit of both first characters never parts two that equalsNoCase joins.
+    const auto first = [](std::string_view text) {
+        return static_cast<unsigned char>(text.front()) | 0x20U;
+    };
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        // The length first: most columns differ in it, and the comparison is a call.
-        if (m_columns[i].name.size() == name.size() && equalsNoCase(m_columns[i].name, name)) {
+        const std::string& column = m_columns[i].name;
+        if (column.size() == name.size() && (name.empty() || first(column) == first(name)) &&
+            equalsNoCase(column, name)) {
             return static_cast<int>(i);
         }
     }
@@ -198,6 +204,11 @@ FieldView Recordset::Impl::fieldView(std::string_view name) const {
         throw jet::makeError(jet::ItemNotFound, recordsetSource);
     }
     return fieldView(index);
+}
+
+bool Recordset::Impl::hasField(std::string_view name) const {
+    checkOpen();
+    return columnIndex(name) >= 0;
 }
 
 Variant Recordset::Impl::field(std::int32_t index) const {
