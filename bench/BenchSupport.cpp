@@ -51,6 +51,19 @@ std::shared_ptr<platform::db::Database> openGenerated(benchmark::State& state, c
     return engine.createWorkspace("Bench", "Admin", "")->openDatabase(path.string(), false, true);
 }
 
+std::shared_ptr<platform::db::Database> generatedOfRun(benchmark::State& state, const std::string& fileName) {
+    // Left open at exit, as the floors' connections are: nothing is to be written.
+    static auto* const open = new std::map<std::string, std::shared_ptr<platform::db::Database>>();
+    if (const auto known = open->find(fileName); known != open->end()) {
+        return known->second;
+    }
+    auto db = openGenerated(state, fileName);
+    if (db) {
+        open->emplace(fileName, db);
+    }
+    return db;
+}
+
 namespace {
 
 // One connection per file for the whole run, as the program keeps its own open: a floor that opened

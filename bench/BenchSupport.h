@@ -31,6 +31,11 @@ namespace bench {
 [[nodiscard]] std::shared_ptr<platform::db::Database> openGenerated(benchmark::State& state,
                                                                     const std::string& fileName);
 
+/// openGenerated once per file for the whole run, as the program keeps its database open while the
+/// user reads one list after the other (and as the floors keep their connection).
+[[nodiscard]] std::shared_ptr<platform::db::Database> generatedOfRun(benchmark::State& state,
+                                                                     const std::string& fileName);
+
 /// The run's read-only SQLite connection to a generated file, with the layer's collation and
 /// functions, for the floors; the statements it prepares end with it, the connection with the run.
 class NativeDatabase {
