@@ -92,15 +92,8 @@ void Recordset::Impl::dropEdit() {
 }
 
 int Recordset::Impl::columnIndex(std::string_view name) const {
-    // The length and the first character first: most columns differ in them, and the comparison is
-    // a call. Setting the case bit of both first characters never parts two that equalsNoCase joins.
-    const auto first = [](std::string_view text) {
-        return static_cast<unsigned char>(text.front()) | 0x20U;
-    };
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        const std::string& column = m_columns[i].name;
-        if (column.size() == name.size() && (name.empty() || first(column) == first(name)) &&
-            equalsNoCase(column, name)) {
+        if (equalsNoCase(m_columns[i].name, name)) {
             return static_cast<int>(i);
         }
     }
