@@ -51,6 +51,19 @@ std::shared_ptr<platform::db::Database> openGenerated(benchmark::State& state, c
     return engine.createWorkspace("Bench", "Admin", "")->openDatabase(path.string(), false, true);
 }
 
+std::shared_ptr<platform::db::Database> generatedOfRun(benchmark::State& state, const std::string& fileName) {
+    // Left open at exit, as the floors' connections are: nothing is to be written.
+    static auto* const open = new std::map<std::string, std::shared_ptr<platform::db::Database>>();
+    if (const auto known = open->find(fileName); known != open->end()) {
+        return known->second;
+    }
+    auto db = openGenerated(state, fileName);
+    if (db) {
+        open->emplace(fileName, db);
+    }
+    return db;
+}
+
 namespace {
 
 // One connection per file for the whole run, as the program keeps its own open: a floor that opened
@@ -75,6 +88,31 @@ sqlite3* connectionOfRun(benchmark::State& state, const std::string& fileName) {
     platform::db::applyConnectionSettings(db, true);
     open.emplace(fileName, db);
     return db;
+}
+
+} // namespace
+
+namespace {
+
+void keepRow(sqlite3_stmt* stmt, int columns, std::vector<NativeDatabase::Kept>& kept) {
+    for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER:
+            kept.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c)));
+            break;
+        case SQLITE_FLOAT:
+            kept.emplace_back(sqlite3_column_double(stmt, c));
+            break;
+        case SQLITE_NULL:
+            kept.emplace_back();
+            break;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            kept.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
+            break;
+        }
+        }
+    }
 }
 
 } // namespace
@@ -106,7 +144,10 @@ std::int64_t NativeDatabase::readEach(sqlite3_stmt* stmt, const std::function<vo
     std::int64_t rows = 0;
     const int columns = sqlite3_column_count(stmt);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
+        if (m_kept != nullptr) {
+            keepRow(stmt, columns, *m_kept);
+        }
+        for (int c = 0; m_kept == nullptr && c < columns; ++c) {
             if (sqlite3_column_type(stmt, c) == SQLITE_TEXT) {
                 benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
             } else {

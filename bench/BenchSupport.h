@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -29,6 +30,11 @@ namespace bench {
 /// case with a message when the file is missing.
 [[nodiscard]] std::shared_ptr<platform::db::Database> openGenerated(benchmark::State& state,
                                                                     const std::string& fileName);
+
+/// openGenerated once per file for the whole run, as the program keeps its database open while the
+/// user reads one list after the other (and as the floors keep their connection).
+[[nodiscard]] std::shared_ptr<platform::db::Database> generatedOfRun(benchmark::State& state,
+                                                                     const std::string& fileName);
 
 /// The run's read-only SQLite connection to a generated file, with the layer's collation and
 /// functions, for the floors; the statements it prepares end with it, the connection with the run.
@@ -50,9 +56,16 @@ public:
     /// The floor loop of a statement without parameters: readAll at every iteration, the rows counted.
     void run(benchmark::State& state, sqlite3_stmt* stmt);
 
+    /// A value read and kept, as the object model keeps what it reads.
+    using Kept = std::variant<std::monostate, std::int64_t, double, std::string>;
+    /// From now on readAll and readEach copy every value into `values` (nullptr: read them only), for
+    /// a floor whose case keeps every value it reads in its objects.
+    void keepInto(std::vector<Kept>* values) noexcept { m_kept = values; }
+
 private:
     benchmark::State& m_state;
     sqlite3* m_db = nullptr;
+    std::vector<Kept>* m_kept = nullptr;
     std::vector<sqlite3_stmt*> m_statements;
 };
 

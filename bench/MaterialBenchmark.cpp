@@ -1,6 +1,7 @@
 // The parts of loading a material that the data service reads for one steel, its property tables
 // included, on the generated materials database. The floor is the same final queries hand-written on
-// SQLite, prepared once, and the same matrices parsed with pugixml.
+// SQLite, prepared once, every value read kept as the material keeps it, and the same matrices parsed
+// with pugixml.
 
 #include "BenchSupport.h"
 #include "ObjectModelBench.h"
@@ -788,7 +789,11 @@ void everyPartFloor(benchmark::State& state, ColdSteels& steels) {
     }
     std::int64_t rows = 0;
     for (auto _ : state) {
+        // The material keeps every value it reads in its objects, and goes with them at the next.
+        std::vector<NativeDatabase::Kept> kept;
+        db.keepInto(&kept);
         rows += chain.load(idsOf(steels.next()));
+        db.keepInto(nullptr);
     }
     state.counters["rows"] = static_cast<double>(rows);
 }

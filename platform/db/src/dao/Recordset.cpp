@@ -55,6 +55,9 @@ Variant Recordset::field(std::int32_t index) const {
 Variant Recordset::field(std::string_view name) const {
     return m_impl->field(name);
 }
+bool Recordset::hasField(std::string_view name) const {
+    return m_impl->hasField(name);
+}
 FieldView Recordset::fieldView(std::int32_t index) const {
     return m_impl->fieldView(index);
 }

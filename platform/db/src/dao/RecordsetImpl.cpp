@@ -93,8 +93,7 @@ void Recordset::Impl::dropEdit() {
 
 int Recordset::Impl::columnIndex(std::string_view name) const {
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        // The length first: most columns differ in it, and the comparison is a call.
-        if (m_columns[i].name.size() == name.size() && equalsNoCase(m_columns[i].name, name)) {
+        if (equalsNoCase(m_columns[i].name, name)) {
             return static_cast<int>(i);
         }
     }
@@ -198,6 +197,11 @@ FieldView Recordset::Impl::fieldView(std::string_view name) const {
         throw jet::makeError(jet::ItemNotFound, recordsetSource);
     }
     return fieldView(index);
+}
+
+bool Recordset::Impl::hasField(std::string_view name) const {
+    checkOpen();
+    return columnIndex(name) >= 0;
 }
 
 Variant Recordset::Impl::field(std::int32_t index) const {

@@ -53,6 +53,7 @@ public:
     [[nodiscard]] Variant field(std::string_view name) const;
     [[nodiscard]] FieldView fieldView(std::int32_t index) const;
     [[nodiscard]] FieldView fieldView(std::string_view name) const;
+    [[nodiscard]] bool hasField(std::string_view name) const;
     void setField(std::string_view name, Variant value);
 
     void addNew();

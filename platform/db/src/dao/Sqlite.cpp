@@ -98,11 +98,6 @@ bool parseIsoDate(std::string_view text, Date& out) {
 
 } // namespace
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    // Field names are looked up at every read: no call into the C locale per character.
-    return sql::equalsIgnoringCase(a, b);
-}
-
 std::string doubleQuotedIdentifier(std::string_view name) {
     std::string out = "\"";
     for (const char c : name) {

@@ -7,6 +7,7 @@
 #include "platform/db/Dao.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/db/sqlite/Statement.h"
+#include "sql/JetToken.h"
 
 #include <cstdint>
 #include <memory>
@@ -100,6 +101,8 @@ enum class ValueKind { Plain, Boolean, Date };
 [[nodiscard]] std::string doubleQuotedIdentifier(std::string_view name);
 
 /// ASCII comparison without regard to case (the engine's names are ASCII).
-[[nodiscard]] bool equalsNoCase(std::string_view a, std::string_view b);
+[[nodiscard]] inline bool equalsNoCase(std::string_view a, std::string_view b) noexcept {
+    return sql::equalsIgnoringCase(a, b);
+}
 
 } // namespace platform::db

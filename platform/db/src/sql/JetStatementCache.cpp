@@ -229,11 +229,9 @@ std::optional<JetStatementCache::Lifted> JetStatementCache::lift(std::string_vie
 }
 
 const JetStatementCache::Select& JetStatementCache::select(std::string_view jetSql) {
-    if (const Entry* found = find(Kind::Select, jetSql)) {
-        return found->value;
-    }
     // Another id in a statement seen before: its values come from the text, without tokenizing it,
-    // and the text itself is not kept (the next id will be another one).
+    // and the text itself is not kept (the next id will be another one). The shape is looked up
+    // first: most texts with ids are new, and their whole text would be hashed for nothing.
     const Shape* shape = shapeOf(jetSql, m_shape) ? &m_shape : nullptr;
     if (shape != nullptr) {
         if (const Entry* found = find(Kind::Shape, shape->key)) {
@@ -248,6 +246,9 @@ const JetStatementCache::Select& JetStatementCache::select(std::string_view jetS
             }
             return m_fromShape;
         }
+    }
+    if (const Entry* found = find(Kind::Select, jetSql)) {
+        return found->value;
     }
     std::optional<Lifted> lifted = lift(jetSql);
     if (lifted && shape != nullptr) {

@@ -29,6 +29,21 @@ struct JetToken {
 [[nodiscard]] std::vector<JetToken> tokenizeJet(std::string_view source);
 
 /// True when `a` and `b` are equal ignoring ASCII case (Jet keywords and function names are ASCII).
-[[nodiscard]] bool equalsIgnoringCase(std::string_view a, std::string_view b);
+/// Inline: every field a record set reads by name is found with it.
+[[nodiscard]] inline bool equalsIgnoringCase(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        // Two characters that differ only in the case bit are the same letter when one is a letter.
+        const unsigned folded = x | 0x20U;
+        if (x != y && ((x ^ y) != 0x20U || folded < 'a' || folded > 'z')) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace platform::db::sql

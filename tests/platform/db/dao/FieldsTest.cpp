@@ -1,5 +1,7 @@
 #include "DaoTestSupport.h"
 
+#include <optional>
+
 using daotest::errorNumber;
 using namespace platform::db;
 using platform::Variant;
@@ -45,6 +47,51 @@ TEST_F(Fields, AliasNamesTheFieldAndTheFirstOfDuplicateNamesWins) {
     const auto aliased = db->openRecordset("SELECT x AS Bezeichnung, y FROM a, b", RecordsetType::Snapshot);
     EXPECT_EQ(aliased->fieldName(0), "Bezeichnung");
     EXPECT_EQ(aliased->field("bezeichnung"), Variant(1));
+}
+
+// Names alike in length and in their first character but for the case bit, which a quick test of the
+// first character sets alike: only the whole name decides, and hasField answers as field finds.
+TEST_F(Fields, ANameIsFoundByAllItsCharactersAndHasFieldAgreesWithField) {
+    build("CREATE TABLE t(\"@b\" INTEGER, \"_x\" INTEGER, \"1a\" INTEGER, Name1 TEXT, name2 TEXT, x INTEGER);"
+          "INSERT INTO t VALUES(1, 2, 3, 'eins', 'zwei', 7);");
+    const auto db = open(true);
+    for (const RecordsetType type : {RecordsetType::Table, RecordsetType::Snapshot}) {
+        const auto rs = db->openRecordset(type == RecordsetType::Table ? "t" : "SELECT * FROM t", type);
+        const struct {
+            const char* name;
+            std::optional<Variant> value; // nothing: no such field
+        } cases[] = {
+            {"@b", Variant(1)},
+            {"`b", std::nullopt},
+            {"@B", Variant(1)},
+            {"_x", Variant(2)},
+            {"\x7Fx", std::nullopt},
+            {"_X", Variant(2)},
+            {"1a", Variant(3)},
+            {"1A", Variant(3)},
+            {"\x11"
+             "a",
+             std::nullopt},
+            {"NAME1", Variant("eins")},
+            {"nAME2", Variant("zwei")},
+            {"Name3", std::nullopt},
+            {"mame1", std::nullopt},
+            {"X", Variant(7)},
+            {"y", std::nullopt},
+            {"", std::nullopt},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(rs->hasField(c.name), c.value.has_value()) << c.name;
+            if (c.value) {
+                EXPECT_EQ(rs->field(c.name), *c.value) << c.name;
+            } else {
+                EXPECT_EQ(errorNumber([&] { static_cast<void>(rs->field(c.name)); }), jet::ItemNotFound)
+                    << c.name;
+            }
+        }
+        rs->close();
+        EXPECT_EQ(errorNumber([&] { static_cast<void>(rs->hasField("x")); }), jet::ObjectInvalid);
+    }
 }
 
 TEST_F(Fields, ColumnsOfRightNestedJoinsKeepTheirNames) {

@@ -417,4 +417,57 @@ TEST_F(RowValues, RowsChangedInADynasetReadBackWithTheirNeighbours) {
     }
 }
 
+// A large result leaves its blocks to the connection when it closes; the next results, read in another
+// order, forwards only or over other columns, must hold their own values in them, and a closed
+// database must still close cleanly with record sets holding such blocks.
+TEST_F(RowValues, ResultsReadAfterALargeOneOnTheSameConnectionHoldTheirOwnValues) {
+    std::string sql = "CREATE TABLE big(id INTEGER PRIMARY KEY, t TEXT, n INTEGER, d REAL);"
+                      "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 9000) "
+                      "INSERT INTO big SELECT i, printf('%.*c', 900 + i % 200, char(97 + i % 26)), "
+                      "CASE WHEN i % 5 = 0 THEN NULL ELSE 9223372036854775807 - i END, i * 0.5 FROM c;";
+    build(sql);
+    const auto text = [](std::int64_t i) {
+        return std::string(900 + i % 200, static_cast<char>('a' + i % 26));
+    };
+    const auto expectRow = [&](const Recordset& rs, std::int64_t i) {
+        ASSERT_EQ(rs.field("id"), Variant(i));
+        ASSERT_EQ(rs.field("t"), Variant(text(i))) << i;
+        ASSERT_EQ(rs.field("n"),
+                  i % 5 == 0 ? Variant::null() : Variant(std::numeric_limits<std::int64_t>::max() - i));
+        ASSERT_EQ(rs.field("d"), Variant(static_cast<double>(i) * 0.5));
+    };
+    const auto db = open(true);
+    const struct {
+        const char* sql;
+        RecordsetType type;
+        bool descending;
+    } reads[] = {
+        {"SELECT id, t, n, d FROM big ORDER BY id", RecordsetType::Snapshot, false},
+        {"SELECT id, t, n, d FROM big ORDER BY id DESC", RecordsetType::Snapshot, true},
+        {"SELECT d, n, t, id FROM big ORDER BY id", RecordsetType::ForwardOnly, false},
+        {"SELECT id, t, n, d FROM big ORDER BY id DESC", RecordsetType::Dynaset, true},
+    };
+    for (const auto& read : reads) {
+        const auto rs = db->openRecordset(read.sql, read.type);
+        std::int64_t seen = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            expectRow(*rs, read.descending ? 9000 - seen : seen + 1);
+            ++seen;
+        }
+        EXPECT_EQ(seen, 9000) << read.sql;
+        if (read.type != RecordsetType::ForwardOnly) {
+            rs->moveFirst();
+            expectRow(*rs, read.descending ? 9000 : 1);
+        }
+    }
+    const auto open1 = db->openRecordset("SELECT id, t, n, d FROM big ORDER BY id", RecordsetType::Snapshot);
+    const auto open2 =
+        db->openRecordset("SELECT id, t, n, d FROM big ORDER BY id DESC", RecordsetType::Snapshot);
+    open1->moveLast();
+    open2->moveLast();
+    expectRow(*open1, 9000);
+    expectRow(*open2, 1);
+    db->close();
+}
+
 } // namespace

@@ -124,6 +124,9 @@ public:
     /// By name without regard to case, the first match wins; "table.field" picks a table's field among
     /// fields of the same name. Throws 3265 for an unknown name.
     [[nodiscard]] Variant field(std::string_view name) const;
+    /// True when field(name) finds a field of that name: a reader of rows from statements with other
+    /// columns asks instead of trapping the failure, which costs far more than the read.
+    [[nodiscard]] bool hasField(std::string_view name) const;
     /// The same fields read in place (see FieldView for how long a view stays valid); they fail as
     /// field() does.
     [[nodiscard]] FieldView fieldView(std::int32_t index) const;
