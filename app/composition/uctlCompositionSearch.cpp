@@ -413,7 +413,7 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
     // One statement of a broad search may run for seconds: the progress window's button stops it.
     const auto& connection = application()->Connection();
     display::StatementProgress watched(this, text(TextID::Suche_laeuft), text(TextID::Suche_abbrechen),
-                                       connection ? connection->Database() : nullptr);
+                                       connection ? connection->Database() : nullptr, m_progressQuietStart);
     auto* progress = &watched.window();
     try {
         m_SearchItems = m_grid->GetCompositionSearchItems();
@@ -422,7 +422,10 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
             FuzzyProgress steps = m_fuzzyProgress;
             if (!steps) {
                 using orvik::common::ProgressPace;
-                steps = [progress, pace = ProgressPace(), this](int step, int tolerance) mutable {
+                steps = [progress,
+                         pace = ProgressPace(ProgressPace::Frame,
+                                             ProgressPace::Clock::now() + m_progressQuietStart),
+                         this](int step, int tolerance) mutable {
                     // Events too only on the steps shown: each time they repaint the window.
                     if (pace.due(ProgressPace::Clock::now())) {
                         progress->setLabelText(
@@ -527,7 +530,8 @@ void uctlCompositionSearch::FuzzySearch() {
             m_FuzzyMaxTolerance = dialog.maxToleranceText();
         }
     }
-    QApplication::processEvents();
+    // What the dialog covered is painted by the search's first events, once its quiet start is
+    // over, or when it ends: a quick search paints its switched-off controls never.
     if (confirmed) {
         const auto whole = [](const QString& t) {
             bool ok = false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/ProgressPace.h"
 #include "platform/Dictionary.h"
 #include "platform/Event.h"
 #include "shell/contract/Panels.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +79,8 @@ public:
     void FuzzySearch();
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
     void setFuzzyProgress(FuzzyProgress progress) { m_fuzzyProgress = std::move(progress); }
+    /// How long a search runs before it processes events (tests that stop a quick search: none).
+    void setProgressQuietStart(std::chrono::milliseconds quiet) { m_progressQuietStart = quiet; }
 
     /// The folder the file dialogs open in.
     [[nodiscard]] QString ExportFolder() const;
@@ -142,6 +146,7 @@ private:
     std::string m_shownSteel; // steel and designation whose analyses the list offers
     DialogRunner m_runDialog;
     FuzzyProgress m_fuzzyProgress;
+    std::chrono::milliseconds m_progressQuietStart = orvik::common::ProgressPace::Blink;
 };
 
 } // namespace composition

@@ -5,6 +5,7 @@
 
 #include <QProgressDialog>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -13,13 +14,17 @@ class QWidget;
 namespace display {
 
 /// The progress window of a search whose time is spent inside statements of one database: it comes
-/// up once the search has run 300 ms (a search over in a blink paints none), is repainted at most
-/// once a frame, and its button stops the statement that runs through the database's watch (the
-/// statement then fails with 3059). Owned by the function that runs the search, on the stack.
+/// up once the search has run 300 ms (a search over in a blink paints none, and events wait until
+/// ProgressPace::Blink has passed), is repainted at most once a frame, and its button stops the statement
+/// that runs through the database's watch (the statement then fails with 3059). Owned by the function that
+/// runs the search, on the stack.
 class StatementProgress {
 public:
+    /// No event is processed before `quietStart` has passed: a search over by then repaints nothing
+    /// on its way, not even its controls switched off.
     StatementProgress(QWidget* parent, const QString& label, const QString& cancel,
-                      std::shared_ptr<platform::db::Database> database);
+                      std::shared_ptr<platform::db::Database> database,
+                      std::chrono::milliseconds quietStart = orvik::common::ProgressPace::Blink);
     StatementProgress(const StatementProgress&) = delete;
     StatementProgress& operator=(const StatementProgress&) = delete;
 

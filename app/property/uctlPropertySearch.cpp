@@ -767,7 +767,7 @@ void uctlPropertySearch::runSearch() {
     // Its statements may run for seconds on a large database: the progress window's button stops them.
     const auto& connection = application()->Connection();
     display::StatementProgress watched(this, text(TextID::Suche_laeuft), text(TextID::Suche_abbrechen),
-                                       connection ? connection->Database() : nullptr);
+                                       connection ? connection->Database() : nullptr, m_progressQuietStart);
     const auto search = application()->PropertySearch();
     m_searchErrors = search->Error.subscribe([this](const orvik::objects::ErrorPtr& error) {
         if (error->Number() == platform::db::jet::Cancelled) {

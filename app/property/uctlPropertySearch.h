@@ -2,12 +2,14 @@
 
 #include "PropertyHitDetails.h"
 #include "PropertySearchFilters.h"
+#include "common/ProgressPace.h"
 #include "common/TextID.h"
 #include "platform/Event.h"
 #include "shell/contract/Panels.h"
 
 #include <QString>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,8 @@ public:
     void Clear() override;
     /// Makes the hit of that designation occurrence current; nothing when it is not listed.
     void SelectDesignation(const QString& idDesignationCountry) override;
+    /// How long a search runs before it processes events (tests that stop a quick search: none).
+    void setProgressQuietStart(std::chrono::milliseconds quiet) { m_progressQuietStart = quiet; }
 
 protected:
     void languageAboutToChange() override;
@@ -131,6 +135,7 @@ private:
     std::vector<CriterionRow> m_savedCriteria;
     int m_savedCountry = 0;
     int m_shift = 0;
+    std::chrono::milliseconds m_progressQuietStart = orvik::common::ProgressPace::Blink;
     bool m_busy = false;
     bool m_ready = false;
     bool m_filling = false;

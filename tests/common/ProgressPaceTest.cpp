@@ -15,6 +15,7 @@ struct PaceCase {
     milliseconds interval;
     std::vector<int> stepsAt; // milliseconds after the search started
     std::vector<bool> shown;  // per step
+    int quietFor = -1;        // milliseconds without a step shown, none when negative
 };
 
 void PrintTo(const PaceCase& c, std::ostream* os) {
@@ -25,8 +26,9 @@ class ProgressPaceTest : public ::testing::TestWithParam<PaceCase> {};
 
 TEST_P(ProgressPaceTest, ShowsTheFirstStepAndThenAtMostOnePerInterval) {
     const auto& c = GetParam();
-    ProgressPace pace(c.interval);
     const auto start = ProgressPace::Clock::time_point{} + std::chrono::hours(1);
+    ProgressPace pace = c.quietFor < 0 ? ProgressPace(c.interval)
+                                       : ProgressPace(c.interval, start + milliseconds(c.quietFor));
     std::vector<bool> shown;
     for (const int at : c.stepsAt) {
         shown.push_back(pace.due(start + milliseconds(at)));
@@ -48,7 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, false, true, false, false, true}},
         PaceCase{"SlowStepsAreAllShown", ProgressPace::Frame, {0, 40, 80, 200}, {true, true, true, true}},
         PaceCase{"AStepAtTheSameTimeAsTheFirstWaits", ProgressPace::Frame, {0, 0}, {true, false}},
-        PaceCase{"WithoutAnIntervalEveryStepIsShown", milliseconds(0), {0, 0, 1}, {true, true, true}}),
+        PaceCase{"WithoutAnIntervalEveryStepIsShown", milliseconds(0), {0, 0, 1}, {true, true, true}},
+        // A quick search shows nothing; a longer one its first step once the quiet start is over.
+        PaceCase{"AQuietStartShowsNoStepBeforeItsEnd",
+                 ProgressPace::Frame,
+                 {0, 1, 50, 99, 100, 101, 115, 116},
+                 {false, false, false, false, true, false, false, true},
+                 100},
+        PaceCase{"AStepLongAfterTheQuietStartIsShown",
+                 ProgressPace::Frame,
+                 {0, 300, 301},
+                 {false, true, false},
+                 100}),
     [](const ::testing::TestParamInfo<PaceCase>& step) { return std::string(step.param.name); });
 
 } // namespace

@@ -551,6 +551,7 @@ private slots:
         for (const auto& [language, caption] : cases) {
             m_program->switchLanguage(language);
             auto p = panel(false);
+            p->setProgressQuietStart(std::chrono::milliseconds(0)); // the sample's search is quick
             p->compositionGrid().LoadRows(analysisOf({{"Mo", "2", "2,5", "", "", "", "outside"}}));
             p->setDialogRunner([](composition::DlgFuzzyPara& dialog) {
                 dialog.setCountText(QStringLiteral("1"));
@@ -583,6 +584,7 @@ private slots:
     void theProgressWindowStopsTheSimpleSearchWithNoHitShown() {
         for (const bool cancel : {false, true}) {
             auto p = panel(false);
+            p->setProgressQuietStart(std::chrono::milliseconds(0)); // the sample's search is quick
             p->compositionGrid().LoadRows(analysisOf({{"C", "0", "100", "", "", "", "outside"}}));
             QSignalSpy status(p.get(), &uctlCompositionSearch::DisplayStatusBarText);
             bool seen = false;
@@ -606,6 +608,25 @@ private slots:
             QVERIFY(!status.isEmpty());
             QCOMPARE(status.last().at(0).toString().endsWith(QStringLiteral("gefunden")), !cancel);
         }
+    }
+
+    // A search over in a blink processes no event on its way: it repaints nothing in between, not
+    // even its controls switched off and on again.
+    void aQuickSearchProcessesNoEventOnItsWay() {
+        auto p = panel(false);
+        p->compositionGrid().LoadRows(analysisOf({{"C", "0", "100", "", "", "", "outside"}}));
+        bool during = false;
+        bool after = false;
+        QTimer watch;
+        watch.setSingleShot(true);
+        connect(&watch, &QTimer::timeout, p.get(), [&p, &during, &after] {
+            (p->findChild<QProgressDialog*>() != nullptr ? during : after) = true;
+        });
+        watch.start(0);
+        p->Search();
+        QVERIFY(!during);
+        QVERIFY(after);
+        QVERIFY(!designations(p->hits()).empty());
     }
 
     // A file that cannot be written is reported in the current language.

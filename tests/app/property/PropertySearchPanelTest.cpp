@@ -242,6 +242,7 @@ void PropertySearchPanelTest::noHitsLeaveTheListEmpty() {
 void PropertySearchPanelTest::theProgressWindowStopsTheSearchWithNoHitShown() {
     for (const bool cancel : {false, true}) {
         PanelFixture f;
+        f.panel->setProgressQuietStart(std::chrono::milliseconds(0)); // the sample's search is quick
         QSignalSpy status(f.panel.get(), &shell::contract::Panel::DisplayStatusBarText);
         QVERIFY(f.choose(2, 1, 1));
         QVERIFY(f.type(2, 2, QStringLiteral("1")));
