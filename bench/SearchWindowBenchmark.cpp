@@ -174,6 +174,13 @@ void windowSearch(benchmark::State& state, const Shape& shape, bool first) {
 }
 
 /// The object-model search, its rows read into a plain item model as the list shows them.
+/// The first hit's analysis read, as the window reads it to compare it with the criteria.
+void readFirstHit(orvik::objects::Application& app, const std::string& idAnalysis) {
+    if (!idAnalysis.empty()) {
+        benchmark::DoNotOptimize(app.ChemicalComposition(idAnalysis));
+    }
+}
+
 /// The object-model search and a table of the window's size.
 struct WindowFloor {
     explicit WindowFloor(std::shared_ptr<orvik::objects::Application> a) : app(std::move(a)) {}
@@ -182,7 +189,7 @@ struct WindowFloor {
 };
 
 /// The object-model search, its rows read into a plain item model as the list shows them and painted
-/// in a plain table.
+/// in a plain table, and the first hit's analysis read.
 void windowSearchFloor(benchmark::State& state, const Shape& shape, bool first) {
     const auto criteria = searchItems(shape);
     timeOnFreshWindow(
@@ -204,6 +211,10 @@ void windowSearchFloor(benchmark::State& state, const Shape& shape, bool first) 
                         QString::fromStdString(orvik::common::Helper::CVarStr(rs->field(field)))));
                 }
                 model->appendRow(cells);
+            }
+            if (rs && !(rs->bof() && rs->eof())) {
+                rs->moveFirst();
+                readFirstHit(app, orvik::common::Helper::CVarStr(rs->field("ID_Analyse")));
             }
             return floor.table.show(std::move(model));
         });
@@ -404,6 +415,7 @@ template <typename CountAt> int narrowedTolerance(int wanted, int maxTolerance, 
 
 /// The floor's objects: the criteria the panel hands over and the fuzzy parameters.
 struct SweepFloor {
+    std::shared_ptr<orvik::objects::Application> app;
     std::shared_ptr<orvik::common::CompositionSearchItems> criteria;
     std::optional<FuzzyParameters> fuzzy;
     benchmark::State* state = nullptr;
@@ -411,7 +423,8 @@ struct SweepFloor {
 };
 
 /// The search by hand on SQLite: each fuzzy round counted by the engine, the chosen statement read
-/// into a plain item model with the columns the hit list shows, painted in a plain table.
+/// into a plain item model with the columns the hit list shows, painted in a plain table, and the
+/// first hit's analysis read.
 std::int64_t searchByHand(SweepFloor& floor) {
     NativeDatabase db(*floor.state, "Graukant.MDB");
     const auto prepared = [&db](const std::string& sql) {
@@ -443,7 +456,11 @@ std::int64_t searchByHand(SweepFloor& floor) {
         }
     }
     auto model = std::make_unique<QStandardItemModel>();
+    std::string firstHit;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
+        if (firstHit.empty()) {
+            firstHit = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)); // Id_Analyse
+        }
         QList<QStandardItem*> cells;
         for (const int c : shown) {
             cells.append(new QStandardItem(
@@ -451,6 +468,7 @@ std::int64_t searchByHand(SweepFloor& floor) {
         }
         model->appendRow(cells);
     }
+    readFirstHit(*floor.app, firstHit);
     return floor.table->show(std::move(model));
 }
 
@@ -460,7 +478,7 @@ void compositionSweepFloor(benchmark::State& state, bool fuzzy) {
         state, inputs,
         [&state](const std::shared_ptr<orvik::objects::Application>& app, const SweepInput& input) {
             Page page(app, false, input.rows, input.fuzzy);
-            return std::make_unique<SweepFloor>(SweepFloor{page.criteria(), input.fuzzy, &state});
+            return std::make_unique<SweepFloor>(SweepFloor{app, page.criteria(), input.fuzzy, &state});
         },
         [](SweepFloor& floor) { return floor.criteria ? searchByHand(floor) : 0; },
         [](const SweepInput& input) { return input.label; });

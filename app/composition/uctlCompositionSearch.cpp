@@ -307,9 +307,12 @@ int uctlCompositionSearch::selectedCountry() const {
 }
 
 void uctlCompositionSearch::setControlsEnabled(bool enabled) {
-    // The fuzzy search switches off around the search, which switches off again: only the first
-    // switching off tells what the analysis list was.
-    if (!enabled && m_controlsEnabled) {
+    // A search switches off once it processes events, and perhaps not at all: only switching off
+    // tells what the analysis list was, and only what was switched off is switched on again.
+    if (enabled == m_controlsEnabled) {
+        return;
+    }
+    if (!enabled) {
         m_analysisListEnabled = m_cboSuchenAnalyse->isEnabled();
     }
     m_controlsEnabled = enabled;
@@ -390,7 +393,6 @@ void uctlCompositionSearch::showAnalysisName(const QString& name) {
 void uctlCompositionSearch::Search(bool isFuzzy, int reqCompositions, int maxTolerance) {
     relay();
     const WaitCursor wait;
-    setControlsEnabled(false);
     m_hits->Reset();
     m_materialList->ClearList();
     // The emptied list has no count; a search that runs tells its own.
@@ -414,6 +416,7 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
     const auto& connection = application()->Connection();
     display::StatementProgress watched(this, text(TextID::Suche_laeuft), text(TextID::Suche_abbrechen),
                                        connection ? connection->Database() : nullptr, m_progressQuietStart);
+    watched.whenEventsStart([this] { setControlsEnabled(false); });
     auto* progress = &watched.window();
     try {
         m_SearchItems = m_grid->GetCompositionSearchItems();
@@ -432,6 +435,7 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
                         progress->setMaximum(step + 1);
                         progress->setValue(step);
+                        setControlsEnabled(false);
                         QApplication::processEvents();
                     }
                     return !progress->wasCanceled();
@@ -513,7 +517,6 @@ void uctlCompositionSearch::showHit() {
 
 void uctlCompositionSearch::FuzzySearch() {
     relay();
-    setControlsEnabled(false);
     bool confirmed = false;
     {
         DlgFuzzyPara dialog(dialogLanguage(), this);

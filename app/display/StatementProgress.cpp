@@ -1,6 +1,7 @@
 #include "StatementProgress.h"
 
 #include <QApplication>
+#include <utility>
 
 namespace display {
 
@@ -13,6 +14,9 @@ StatementProgress::StatementProgress(QWidget* parent, const QString& label, cons
     m_window->setMinimumDuration(300);
     m_watch.emplace(std::move(database), [this] {
         if (m_pace.due(orvik::common::ProgressPace::Clock::now())) {
+            if (m_beforeEvents) {
+                std::exchange(m_beforeEvents, nullptr)();
+            }
             QApplication::processEvents();
         }
         return !m_window->wasCanceled();

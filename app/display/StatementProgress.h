@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,10 +34,15 @@ public:
     [[nodiscard]] bool stopped() const { return m_window->wasCanceled(); }
     /// Stops watching the database: the work after the search is not stopped half done.
     void release() { m_watch.reset(); }
+    /// Runs `prepare` once, before the search first processes events (when its quiet start is
+    /// over): what must not be touched meanwhile is switched off then, and a quick search paints
+    /// no switching.
+    void whenEventsStart(std::function<void()> prepare) { m_beforeEvents = std::move(prepare); }
 
 private:
     std::unique_ptr<QProgressDialog> m_window;
     orvik::common::ProgressPace m_pace;
+    std::function<void()> m_beforeEvents;
     std::optional<platform::db::ProgressWatch> m_watch; // after m_window: goes first
 };
 

@@ -588,13 +588,17 @@ private slots:
             p->compositionGrid().LoadRows(analysisOf({{"C", "0", "100", "", "", "", "outside"}}));
             QSignalSpy status(p.get(), &uctlCompositionSearch::DisplayStatusBarText);
             bool seen = false;
+            bool gridOpen = true;
             QTimer watch;
-            connect(&watch, &QTimer::timeout, p.get(), [&p, &seen, &watch, cancel] {
+            connect(&watch, &QTimer::timeout, p.get(), [&p, &seen, &gridOpen, &watch, cancel] {
                 auto* progress = p->findChild<QProgressDialog*>();
                 if (progress == nullptr) {
                     return;
                 }
                 seen = true;
+                // Once the search takes events, nothing may start another or change its criteria.
+                gridOpen = p->compositionGrid().isEnabled() ||
+                           p->findChild<QPushButton*>(QStringLiteral("cmdAnalyseSuchen"))->isEnabled();
                 if (cancel) {
                     progress->cancel();
                 }
@@ -603,6 +607,8 @@ private slots:
             watch.start(0);
             p->Search();
             QVERIFY2(seen, cancel ? "cancelled" : "left alone");
+            QVERIFY(!gridOpen);
+            QVERIFY(p->compositionGrid().isEnabled());
             QCOMPARE(designations(p->hits()).empty(), cancel);
             QCOMPARE(p->materialList().Count() == 0, cancel);
             QVERIFY(!status.isEmpty());
