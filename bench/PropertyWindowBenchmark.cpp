@@ -433,60 +433,59 @@ std::vector<double> valuesOf(NativeDatabase& db, std::int32_t searchId) {
 
 const std::vector<PropertyInput>& propertyInputs(benchmark::State& state) {
     static std::optional<std::vector<PropertyInput>> made;
-    if (made) {
-        return *made;
-    }
-    made.emplace();
-    const auto app = windowApplication(state, false);
-    NativeDatabase db(state, "Graukant.MDB");
-    if (!app || !db) {
-        return *made;
-    }
-    const auto keys = PropertyPage(app, {}).offeredProperties();
-    const auto mask = app->PropertyMaskInit();
-    std::map<int, std::pair<std::int32_t, std::vector<double>>> values;
-    for (const int key : keys) {
-        const auto searchId = mask->GetSearchId("Eigenschaft", key);
-        auto found = valuesOf(db, searchId);
-        if (!found.empty()) {
-            values.emplace(key, std::make_pair(searchId, std::move(found)));
-        }
-    }
-    std::vector<int> searchable;
-    for (const auto& [key, v] : values) {
-        searchable.push_back(key);
-    }
-    if (searchable.size() < 2) {
-        return *made;
-    }
-    std::mt19937 random(kSweepSeed);
-    constexpr double kQuantiles[] = {0, 0.5, 0.9, 0.99};
-    std::uniform_int_distribution<std::size_t> pick(0, searchable.size() - 1);
-    std::uniform_int_distribution<std::size_t> quantile(0, std::size(kQuantiles) - 1);
-    while (made->size() < kPropertyPairs) {
-        const int first = searchable[pick(random)];
-        const int second = searchable[pick(random)];
-        if (first == second) {
-            continue;
-        }
-        PropertyInput input;
-        for (const int key : {first, second}) {
-            const auto& [searchId, sorted] = values.at(key);
-            const double q = kQuantiles[quantile(random)];
-            const auto at =
-                std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())));
-            const std::string min = std::to_string(static_cast<long long>(std::floor(sorted[at])));
-            const std::string sid = std::to_string(searchId);
-            input.criteria.push_back({key, min});
-            input.filters.emplace_back("(tabEigenschaftswerte.SID_Eigenschaft=" + sid +
-                                           ") and (tabEigenschaftswerte.Eigenschaft_min>=" + min + ")",
-                                       "(E=" + sid + ") and (n>=" + min + ")");
-            input.label += std::string(input.label.empty() ? "" : ", ") + "property " + std::to_string(key) +
-                           " >= " + min;
-        }
-        made->push_back(std::move(input));
-    }
-    return *made;
+    return madeOnce(
+        made, state,
+        [&](const std::shared_ptr<orvik::objects::Application>& app, std::vector<PropertyInput>& inputs) {
+            NativeDatabase db(state, "Graukant.MDB");
+            if (!db) {
+                return;
+            }
+            const auto keys = PropertyPage(app, {}).offeredProperties();
+            const auto mask = app->PropertyMaskInit();
+            std::map<int, std::pair<std::int32_t, std::vector<double>>> values;
+            for (const int key : keys) {
+                const auto searchId = mask->GetSearchId("Eigenschaft", key);
+                auto found = valuesOf(db, searchId);
+                if (!found.empty()) {
+                    values.emplace(key, std::make_pair(searchId, std::move(found)));
+                }
+            }
+            std::vector<int> searchable;
+            for (const auto& [key, v] : values) {
+                searchable.push_back(key);
+            }
+            if (searchable.size() < 2) {
+                return;
+            }
+            std::mt19937 random(kSweepSeed);
+            constexpr double kQuantiles[] = {0, 0.5, 0.9, 0.99};
+            std::uniform_int_distribution<std::size_t> pick(0, searchable.size() - 1);
+            std::uniform_int_distribution<std::size_t> quantile(0, std::size(kQuantiles) - 1);
+            while (inputs.size() < kPropertyPairs) {
+                const int first = searchable[pick(random)];
+                const int second = searchable[pick(random)];
+                if (first == second) {
+                    continue;
+                }
+                PropertyInput input;
+                for (const int key : {first, second}) {
+                    const auto& [searchId, sorted] = values.at(key);
+                    const double q = kQuantiles[quantile(random)];
+                    const auto at = std::min(
+                        sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())));
+                    const std::string min = std::to_string(static_cast<long long>(std::floor(sorted[at])));
+                    const std::string sid = std::to_string(searchId);
+                    input.criteria.push_back({key, min});
+                    input.filters.emplace_back("(tabEigenschaftswerte.SID_Eigenschaft=" + sid +
+                                                   ") and (tabEigenschaftswerte.Eigenschaft_min>=" + min +
+                                                   ")",
+                                               "(E=" + sid + ") and (n>=" + min + ")");
+                    input.label += std::string(input.label.empty() ? "" : ", ") + "property " +
+                                   std::to_string(key) + " >= " + min;
+                }
+                inputs.push_back(std::move(input));
+            }
+        });
 }
 
 void propertySweep(benchmark::State& state) {
@@ -662,45 +661,41 @@ std::vector<std::size_t> largest(const std::vector<std::int64_t>& sizes, std::si
 
 const std::vector<CombinationInput>& combinationInputs(benchmark::State& state) {
     static std::optional<std::vector<CombinationInput>> made;
-    if (made) {
-        return *made;
-    }
-    made.emplace();
-    const auto app = windowApplication(state, false);
-    if (!app) {
-        return *made;
-    }
-    std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>> compositions;
-    std::vector<std::int64_t> compositionSizes;
-    for (const auto& criteria : compositionSweepCriteria(state)) {
-        const auto rs = app->CompositionSearch(0, criteria);
-        std::int64_t rows = 0;
-        if (rs && !rs->eof()) {
-            rs->moveLast();
-            rows = rs->recordCount();
-        }
-        compositions.push_back(criteria);
-        compositionSizes.push_back(rows);
-    }
-    const auto& properties = propertyInputs(state);
-    std::vector<std::int64_t> propertySizes;
-    for (const auto& input : properties) {
-        const auto items = propertyItems(*app, input);
-        propertySizes.push_back(items ? items->Count() : 0);
-    }
-    const auto bigComposition = largest(compositionSizes, kLargest);
-    const auto bigProperty = largest(propertySizes, kLargest);
-    for (std::size_t i = 0; i < std::min(bigComposition.size(), bigProperty.size()); ++i) {
-        const auto& composition = compositions[bigComposition[i]];
-        const PropertyInput* property = &properties[bigProperty[i]];
-        const std::string c = "analysis result of " + std::to_string(compositionSizes[bigComposition[i]]);
-        const std::string p = "property result of " + std::to_string(propertySizes[bigProperty[i]]);
-        made->push_back({"designation list, " + c + ", " + p, true, composition, property});
-        made->push_back({c + ", " + p, false, composition, property});
-        made->push_back({"designation list, " + c, true, composition, nullptr});
-        made->push_back({"designation list, " + p, true, nullptr, property});
-    }
-    return *made;
+    return madeOnce(
+        made, state,
+        [&](const std::shared_ptr<orvik::objects::Application>& app, std::vector<CombinationInput>& inputs) {
+            std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>> compositions;
+            std::vector<std::int64_t> compositionSizes;
+            for (const auto& criteria : compositionSweepCriteria(state)) {
+                const auto rs = app->CompositionSearch(0, criteria);
+                std::int64_t rows = 0;
+                if (rs && !rs->eof()) {
+                    rs->moveLast();
+                    rows = rs->recordCount();
+                }
+                compositions.push_back(criteria);
+                compositionSizes.push_back(rows);
+            }
+            const auto& properties = propertyInputs(state);
+            std::vector<std::int64_t> propertySizes;
+            for (const auto& input : properties) {
+                const auto items = propertyItems(*app, input);
+                propertySizes.push_back(items ? items->Count() : 0);
+            }
+            const auto bigComposition = largest(compositionSizes, kLargest);
+            const auto bigProperty = largest(propertySizes, kLargest);
+            for (std::size_t i = 0; i < std::min(bigComposition.size(), bigProperty.size()); ++i) {
+                const auto& composition = compositions[bigComposition[i]];
+                const PropertyInput* property = &properties[bigProperty[i]];
+                const std::string c =
+                    "analysis result of " + std::to_string(compositionSizes[bigComposition[i]]);
+                const std::string p = "property result of " + std::to_string(propertySizes[bigProperty[i]]);
+                inputs.push_back({"designation list, " + c + ", " + p, true, composition, property});
+                inputs.push_back({c + ", " + p, false, composition, property});
+                inputs.push_back({"designation list, " + c, true, composition, nullptr});
+                inputs.push_back({"designation list, " + p, true, nullptr, property});
+            }
+        });
 }
 
 /// The input's results, fresh, as the searches leave them in the builder: the designation list as the

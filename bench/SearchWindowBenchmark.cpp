@@ -279,57 +279,53 @@ drawnAnalyses(benchmark::State& state, orvik::objects::Application& app, std::si
 
 /// The inputs of the exact (`fuzzy` false) or the fuzzy sweep, drawn once per run.
 const std::vector<SweepInput>& sweepInputs(benchmark::State& state, bool fuzzy) {
-    static std::optional<std::vector<SweepInput>> inputs[2];
-    auto& made = inputs[fuzzy ? 1 : 0];
-    if (made) {
-        return *made;
-    }
-    made.emplace();
-    const auto app = windowApplication(state, false);
-    if (!app) {
-        return *made;
-    }
-    const auto analyses = drawnAnalyses(state, *app, kSweepSteels);
-    const auto firstThree = [](const std::vector<AnalysisRow>& rows) {
-        return std::vector<AnalysisRow>(rows.begin(), rows.begin() + 3);
-    };
-    for (std::size_t i = 0; i < analyses.size(); ++i) {
-        const auto& [steel, rows] = analyses[i];
-        if (!fuzzy) {
-            made->push_back({steel + ", 3 elements", firstThree(rows), std::nullopt});
-            made->push_back(
-                {steel + ", all " + std::to_string(rows.size()) + " elements", rows, std::nullopt});
-            continue;
-        }
-        // Each steel takes one of the twelve shapes in turn: 3 or all elements, wanted 1, 20 or 100,
-        // tolerance 10 or 50.
-        const bool all = i % 2 == 1;
-        const int wanted = std::array{1, 20, 100}[(i / 2) % 3];
-        const int tolerance = std::array{10, 50}[(i / 6) % 2];
-        made->push_back({steel + ", " + (all ? "all " + std::to_string(rows.size()) : std::string("3")) +
-                             " elements, " + std::to_string(wanted) + " wanted, tolerance " +
-                             std::to_string(tolerance),
-                         all ? rows : firstThree(rows), FuzzyParameters{wanted, tolerance}});
-    }
-    // The broad ranges: they find hundreds of thousands of analyses.
-    for (const std::size_t from : {std::size_t{0}, std::size_t{3}}) {
-        std::vector<AnalysisRow> rows;
-        std::string names;
-        for (std::size_t i = from; i < from + 3; ++i) {
-            const Range& r = kRanges[i];
-            rows.push_back({r.element, r.wideLow, r.wideHigh, "", "", "", "outside"});
-            names += std::string(names.empty() ? "" : ", ") + r.element + " " + r.wideLow + "-" + r.wideHigh;
-        }
-        for (const int wanted : {20, 100}) {
-            made->push_back(
-                {"broad " + names + (fuzzy ? ", " + std::to_string(wanted) + " wanted" : ""), rows,
-                 fuzzy ? std::optional(FuzzyParameters{wanted, kFuzzyMaxTolerance}) : std::nullopt});
-            if (!fuzzy) {
-                break;
+    static std::optional<std::vector<SweepInput>> made[2];
+    return madeOnce(
+        made[fuzzy ? 1 : 0], state,
+        [&](const std::shared_ptr<orvik::objects::Application>& app, std::vector<SweepInput>& inputs) {
+            const auto analyses = drawnAnalyses(state, *app, kSweepSteels);
+            const auto firstThree = [](const std::vector<AnalysisRow>& rows) {
+                return std::vector<AnalysisRow>(rows.begin(), rows.begin() + 3);
+            };
+            for (std::size_t i = 0; i < analyses.size(); ++i) {
+                const auto& [steel, rows] = analyses[i];
+                if (!fuzzy) {
+                    inputs.push_back({steel + ", 3 elements", firstThree(rows), std::nullopt});
+                    inputs.push_back(
+                        {steel + ", all " + std::to_string(rows.size()) + " elements", rows, std::nullopt});
+                    continue;
+                }
+                // Each steel takes one of the twelve shapes in turn: 3 or all elements, wanted 1, 20 or 100,
+                // tolerance 10 or 50.
+                const bool all = i % 2 == 1;
+                const int wanted = std::array{1, 20, 100}[(i / 2) % 3];
+                const int tolerance = std::array{10, 50}[(i / 6) % 2];
+                inputs.push_back({steel + ", " +
+                                      (all ? "all " + std::to_string(rows.size()) : std::string("3")) +
+                                      " elements, " + std::to_string(wanted) + " wanted, tolerance " +
+                                      std::to_string(tolerance),
+                                  all ? rows : firstThree(rows), FuzzyParameters{wanted, tolerance}});
             }
-        }
-    }
-    return *made;
+            // The broad ranges: they find hundreds of thousands of analyses.
+            for (const std::size_t from : {std::size_t{0}, std::size_t{3}}) {
+                std::vector<AnalysisRow> rows;
+                std::string names;
+                for (std::size_t i = from; i < from + 3; ++i) {
+                    const Range& r = kRanges[i];
+                    rows.push_back({r.element, r.wideLow, r.wideHigh, "", "", "", "outside"});
+                    names += std::string(names.empty() ? "" : ", ") + r.element + " " + r.wideLow + "-" +
+                             r.wideHigh;
+                }
+                for (const int wanted : {20, 100}) {
+                    inputs.push_back(
+                        {"broad " + names + (fuzzy ? ", " + std::to_string(wanted) + " wanted" : ""), rows,
+                         fuzzy ? std::optional(FuzzyParameters{wanted, kFuzzyMaxTolerance}) : std::nullopt});
+                    if (!fuzzy) {
+                        break;
+                    }
+                }
+            }
+        });
 }
 
 void compositionSweep(benchmark::State& state, bool fuzzy) {
@@ -489,21 +485,16 @@ void compositionSweepFloor(benchmark::State& state, bool fuzzy) {
 const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>&
 compositionSweepCriteria(benchmark::State& state) {
     static std::optional<std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>> made;
-    if (made) {
-        return *made;
-    }
-    made.emplace();
-    const auto app = windowApplication(state, false);
-    if (!app) {
-        return *made;
-    }
-    for (const auto& input : sweepInputs(state, false)) {
-        Page page(app, false, input.rows, std::nullopt);
-        if (auto criteria = page.criteria()) {
-            made->push_back(std::move(criteria));
-        }
-    }
-    return *made;
+    return madeOnce(made, state,
+                    [&](const std::shared_ptr<orvik::objects::Application>& app,
+                        std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& inputs) {
+                        for (const auto& input : sweepInputs(state, false)) {
+                            Page page(app, false, input.rows, std::nullopt);
+                            if (auto criteria = page.criteria()) {
+                                inputs.push_back(std::move(criteria));
+                            }
+                        }
+                    });
 }
 
 void addSearchWindowCases() {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,20 @@ struct SweepTime {
     std::string label;
     double milliseconds = 0;
 };
+
+/// A sweep's inputs, made once per run: `make(app, inputs)` fills them on the run's connection at the
+/// first call, and later calls give them as made; none when no connection could be opened.
+template <typename Input, typename Make>
+const std::vector<Input>& madeOnce(std::optional<std::vector<Input>>& slot, benchmark::State& state,
+                                   Make make) {
+    if (!slot) {
+        slot.emplace();
+        if (const auto app = windowApplication(state, false)) {
+            make(app, *slot);
+        }
+    }
+    return *slot;
+}
 
 /// The counters of a sweep: p50_ms, p95_ms and max_ms over its inputs (nearest rank), the slowest
 /// input with its time in the label.
