@@ -105,6 +105,29 @@ std::string CompSearchSqlBuilder::GetRoundDifferencesSql(
     std::int32_t idCountry,
     const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
     const std::vector<std::string>& knownElements) {
+    return roundDifferences(idCountry, rounds, knownElements, std::nullopt);
+}
+
+std::vector<std::string> CompSearchSqlBuilder::GetRoundDifferencesSqlInParts(
+    std::int32_t idCountry,
+    const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+    const std::vector<std::string>& knownElements, std::int64_t firstId, std::int64_t lastId,
+    std::int32_t parts) {
+    std::vector<std::string> statements;
+    for (const IdRange& range : idRanges(firstId, lastId, parts)) {
+        auto sql = roundDifferences(idCountry, rounds, knownElements, range);
+        if (sql.empty()) {
+            return {};
+        }
+        statements.push_back(std::move(sql));
+    }
+    return statements;
+}
+
+std::string CompSearchSqlBuilder::roundDifferences(
+    std::int32_t idCountry,
+    const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+    const std::vector<std::string>& knownElements, const std::optional<IdRange>& range) {
     if (rounds.empty()) {
         return {};
     }
@@ -136,7 +159,8 @@ std::string CompSearchSqlBuilder::GetRoundDifferencesSql(
     // each composition.
     std::string sql =
         "SELECT " + sums + " FROM (SELECT tabAnalyseSuchen.Id_Analyse" + flags +
-        " FROM tabAnalyseSuchen WHERE (" + any + ") AND (IIf(" + every +
+        " FROM tabAnalyseSuchen WHERE " + (range ? rangeTest(*range) : std::string()) + "(" + any +
+        ") AND (IIf(" + every +
         ", 1, 0) = 0) GROUP BY tabAnalyseSuchen.Id_Analyse) AS f INNER JOIN (zuoStahlbez_Analyse INNER JOIN "
         "(tabStahlbez INNER JOIN (tabLand INNER JOIN tabStahlbezVorkommen ON tabLand.ID_Land = "
         "tabStahlbezVorkommen.Id_Land) ON tabStahlbez.Id_Stahlbez = "
@@ -165,19 +189,38 @@ std::string CompSearchSqlBuilder::selection(std::int32_t idCountry) const {
                      passes() ? std::optional(IdRange{m_plan->firstId, std::nullopt}) : std::nullopt);
 }
 
+std::vector<CompSearchSqlBuilder::IdRange>
+CompSearchSqlBuilder::idRanges(std::int64_t firstId, std::int64_t lastId, std::int32_t parts) {
+    const std::int64_t span = lastId - firstId + 1;
+    if (parts < 2 || span < parts) {
+        return {};
+    }
+    // Bounds spread evenly over the ids, the last part open upwards as a whole statement is.
+    const auto bound = [&](std::int32_t at) {
+        return firstId + span / parts * at + span % parts * at / parts;
+    };
+    std::vector<IdRange> ranges;
+    for (std::int32_t k = 0; k < parts; ++k) {
+        ranges.push_back(IdRange{bound(k), k + 1 < parts ? std::optional(bound(k + 1)) : std::nullopt});
+    }
+    return ranges;
+}
+
+std::string CompSearchSqlBuilder::rangeTest(const IdRange& range) {
+    std::string sql = "(tabAnalyseSuchen.Id_Analyse >= " + SqlText::number(range.first) + ") AND ";
+    if (range.end) {
+        sql += "(tabAnalyseSuchen.Id_Analyse < " + SqlText::number(*range.end) + ") AND ";
+    }
+    return sql;
+}
+
 std::vector<std::string> CompSearchSqlBuilder::GetSearchSqlInParts(std::int32_t idCountry, std::int32_t parts,
                                                                    std::int64_t fromIds) const {
-    const std::int64_t span = passes() ? m_plan->lastId - m_plan->firstId + 1 : 0;
-    if (parts < 2 || span < parts || span < fromIds) {
+    if (!passes() || m_plan->lastId - m_plan->firstId + 1 < fromIds) {
         return {};
     }
     std::vector<std::string> statements;
-    for (std::int32_t k = 0; k < parts; ++k) {
-        // Bounds spread evenly over the ids, the last part open upwards as the whole statement is.
-        const auto bound = [&](std::int32_t at) {
-            return m_plan->firstId + span / parts * at + span % parts * at / parts;
-        };
-        const IdRange range{bound(k), k + 1 < parts ? std::optional(bound(k + 1)) : std::nullopt};
+    for (const IdRange& range : idRanges(m_plan->firstId, m_plan->lastId, parts)) {
         const auto rows = selection(idCountry, range);
         if (rows.empty()) {
             return {};
@@ -194,14 +237,11 @@ std::string CompSearchSqlBuilder::selection(std::int32_t idCountry,
     }
     std::string sql = searchHead;
     if (range) {
-        // Always true; a range on the table's own key keeps the search table first in the join,
-        // read in one pass, when no criterion's index is worth reading. SQLite weighs an equality
-        // on Null by the index's rows per value, which may look worse than this range although the
-        // sample found few: then the pass is taken, not another table's index.
-        sql += "(tabAnalyseSuchen.Id_Analyse >= " + SqlText::number(range->first) + ") AND ";
-        if (range->end) {
-            sql += "(tabAnalyseSuchen.Id_Analyse < " + SqlText::number(*range->end) + ") AND ";
-        }
+        // Always true for the whole range; a range on the table's own key keeps the search table
+        // first in the join, read in one pass, when no criterion's index is worth reading. SQLite
+        // weighs an equality on Null by the index's rows per value, which may look worse than this
+        // range although the sample found few: then the pass is taken, not another table's index.
+        sql += rangeTest(*range);
     }
     const auto count = m_searchItems->Count();
     for (std::int32_t n = 1; n <= count; ++n) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orvik::dataservice {
@@ -53,16 +54,25 @@ std::int64_t wholeOrZero(const platform::Variant& value) {
     return value.isNull() ? 0 : static_cast<std::int64_t>(platform::CDbl(value));
 }
 
-/// Lets the builder choose how SQLite reads the search table from a sample of it.
-void takeSample(const DatabasePtr& db, CompSearchSqlBuilder& builder) {
+/// The lowest and the highest composition id of the search table; nothing when it is empty.
+std::optional<std::pair<std::int64_t, std::int64_t>> idRangeOf(const DatabasePtr& db) {
     const auto range =
         SqlHelper::OpenRecordset(db, CompSearchSqlBuilder::GetIdRangeSql(), RecordsetType::ForwardOnly);
     if (range->eof() || range->field(0).isNull()) {
+        return std::nullopt;
+    }
+    const std::pair ids{wholeOrZero(range->field(0)), wholeOrZero(range->field(1))};
+    range->close();
+    return ids;
+}
+
+/// Lets the builder choose how SQLite reads the search table from a sample of it.
+void takeSample(const DatabasePtr& db, CompSearchSqlBuilder& builder) {
+    const auto range = idRangeOf(db);
+    if (!range) {
         return;
     }
-    const auto firstId = wholeOrZero(range->field(0));
-    const auto lastId = wholeOrZero(range->field(1));
-    range->close();
+    const auto [firstId, lastId] = *range;
     const auto sql = builder.GetSampleSql(firstId, lastId);
     if (sql.empty()) {
         return;
@@ -206,20 +216,30 @@ std::int64_t countRows(const DatabasePtr& db, std::int32_t idCountry,
     return count;
 }
 
-/// The rows of each round less those every round has, in one statement: they compare as the
+/// The rows of each round less those every round has, in one statement, or in `parts` over ranges
+/// of the search table read at the same time from `partsFrom` compositions on: they compare as the
 /// rounds' exact counts do.
 std::vector<std::int64_t>
 compareRounds(const DatabasePtr& db, std::int32_t idCountry,
               const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
-              const std::vector<std::string>& elements) {
+              const std::vector<std::string>& elements, std::int32_t parts, std::int64_t partsFrom) {
     const auto sql = CompSearchSqlBuilder::GetRoundDifferencesSql(idCountry, rounds, elements);
     if (sql.empty()) {
         noCriteria();
     }
-    const auto rs = SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
-    std::vector<std::int64_t> counts;
-    for (std::int32_t k = 0; k < static_cast<std::int32_t>(rounds.size()); ++k) {
-        counts.push_back(rs->eof() ? 0 : wholeOrZero(rs->field(k)));
+    std::vector<std::string> inParts;
+    if (const auto range = idRangeOf(db); range && range->second - range->first + 1 >= partsFrom) {
+        inParts = CompSearchSqlBuilder::GetRoundDifferencesSqlInParts(idCountry, rounds, elements,
+                                                                      range->first, range->second, parts);
+    }
+    // A part's sums add to the others'.
+    const auto rs = inParts.empty() ? SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly)
+                                    : db->openSnapshotOfParts(inParts);
+    std::vector<std::int64_t> counts(rounds.size(), 0);
+    for (; !rs->eof(); rs->moveNext()) {
+        for (std::size_t k = 0; k < rounds.size(); ++k) {
+            counts[k] += wholeOrZero(rs->field(static_cast<std::int32_t>(k)));
+        }
     }
     rs->close();
     return counts;
@@ -391,7 +411,7 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
                 for (const auto tolerance : tolerances) {
                     rounds.push_back(criteriaAt(tolerance));
                 }
-                return compareRounds(db, idCountry, rounds, elements);
+                return compareRounds(db, idCountry, rounds, elements, m_parts, m_partsFrom);
             };
             bestTol = fewestRows(manyRounds, m_countTogetherFrom, countAt, countAll);
             if (!told(bestTol)) {

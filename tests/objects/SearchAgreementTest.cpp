@@ -337,6 +337,19 @@ std::int64_t expectRoundsComparedTogetherAsCountedApart(const DatabasePtr& db,
         db->openRecordset(CompSearchSqlBuilder::GetRoundDifferencesSql(country, rounds, elements),
                           platform::db::RecordsetType::Snapshot);
     EXPECT_FALSE(together->eof());
+    // In parts over ranges of the compositions, read at the same time, their rows add up to it.
+    const auto range =
+        db->openRecordset(CompSearchSqlBuilder::GetIdRangeSql(), platform::db::RecordsetType::Snapshot);
+    const auto parts = CompSearchSqlBuilder::GetRoundDifferencesSqlInParts(
+        country, rounds, elements, range->field(0).asInteger(), range->field(1).asInteger(), 5);
+    EXPECT_EQ(parts.size(), 5U);
+    std::vector<std::int64_t> summed(rounds.size(), 0);
+    for (const auto rows = db->openSnapshotOfParts(parts); !rows->eof(); rows->moveNext()) {
+        for (std::size_t k = 0; k < rounds.size(); ++k) {
+            const auto value = rows->field(static_cast<std::int32_t>(k));
+            summed[k] += value.isNull() ? 0 : value.asInteger();
+        }
+    }
     std::optional<std::int64_t> shared;
     std::int64_t fewest = -1;
     for (std::size_t k = 0; k < rounds.size() && !together->eof(); ++k) {
@@ -347,6 +360,7 @@ std::int64_t expectRoundsComparedTogetherAsCountedApart(const DatabasePtr& db,
         const auto value = together->field(static_cast<std::int32_t>(k));
         const auto count = one->field(0).asInteger();
         const auto less = count - (value.isNull() ? 0 : value.asInteger());
+        EXPECT_EQ(summed[k], value.isNull() ? 0 : value.asInteger()) << "round " << k << " in parts";
         EXPECT_EQ(less, shared.value_or(less)) << "round " << k;
         shared = less;
         fewest = fewest < 0 ? count : std::min(fewest, count);

@@ -49,6 +49,14 @@ public:
         std::int32_t idCountry,
         const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
         const std::vector<std::string>& knownElements);
+    /// GetRoundDifferencesSql in `parts` statements over consecutive ranges of the composition ids
+    /// `firstId`..`lastId` and beyond, whose rows summed column by column give its row. Empty where
+    /// it is, or with fewer than two parts or ids.
+    [[nodiscard]] static std::vector<std::string> GetRoundDifferencesSqlInParts(
+        std::int32_t idCountry,
+        const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+        const std::vector<std::string>& knownElements, std::int64_t firstId, std::int64_t lastId,
+        std::int32_t parts);
 
     /// One row: the lowest and the highest composition id of the search table (Null when empty).
     [[nodiscard]] static std::string GetIdRangeSql();
@@ -67,6 +75,16 @@ private:
         std::int64_t first = 0;
         std::optional<std::int64_t> end;
     };
+    /// `parts` ranges spread evenly over `firstId`..`lastId`, the last open upwards; empty with fewer
+    /// than two parts or ids.
+    [[nodiscard]] static std::vector<IdRange> idRanges(std::int64_t firstId, std::int64_t lastId,
+                                                       std::int32_t parts);
+    /// The test of a composition's id for `range`, with AND after it.
+    [[nodiscard]] static std::string rangeTest(const IdRange& range);
+    [[nodiscard]] static std::string
+    roundDifferences(std::int32_t idCountry,
+                     const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+                     const std::vector<std::string>& knownElements, const std::optional<IdRange>& range);
     /// GetSearchSql without its order; `range` for a pass over the search table by its key.
     [[nodiscard]] std::string selection(std::int32_t idCountry, const std::optional<IdRange>& range) const;
     [[nodiscard]] std::string selection(std::int32_t idCountry) const;

@@ -172,29 +172,47 @@ std::shared_ptr<Recordset> Database::openRecordset(std::string_view sourceText, 
         shared_from_this(), m_impl->connection, type, std::move(stmt), rowidFirst, std::string()));
 }
 
+namespace {
+
+/// A SELECT statement of parts read at once, translated; 3219 for anything else.
+PartStatement translatedPart(Connection& connection, std::string_view statement) {
+    const std::string_view text = trim(statement);
+    if (!isStatement(text)) {
+        throw jet::makeError(jet::InvalidOperation, source);
+    }
+    const JetStatementCache::Select& select = connection.translations().select(text);
+    return PartStatement{select.sql, select.values};
+}
+
+std::vector<PartStatement> translatedParts(Connection& connection, const std::vector<std::string>& parts) {
+    std::vector<PartStatement> statements;
+    for (const std::string& part : parts) {
+        statements.push_back(translatedPart(connection, part));
+    }
+    return statements;
+}
+
+} // namespace
+
 std::shared_ptr<Recordset> Database::openSnapshotInParts(std::string_view whole,
                                                          const std::vector<std::string>& parts,
                                                          std::string_view orderField) {
     static_cast<void>(m_impl->connection->handle(source));
-    const auto translated = [this](std::string_view statement) {
-        const std::string_view text = trim(statement);
-        if (!isStatement(text)) {
-            throw jet::makeError(jet::InvalidOperation, source);
-        }
-        const JetStatementCache::Select& select = m_impl->connection->translations().select(text);
-        return PartStatement{select.sql, select.values};
-    };
-    std::vector<PartStatement> statements;
-    for (const std::string& part : parts) {
-        statements.push_back(translated(part));
-    }
-    std::optional<ReadRows> read =
-        readInParts(*m_impl->connection, translated(whole), statements, orderField);
+    Connection& connection = *m_impl->connection;
+    std::optional<ReadRows> read = readInParts(connection, translatedPart(connection, whole),
+                                               translatedParts(connection, parts), orderField);
     if (!read) {
         return openRecordset(whole, RecordsetType::Snapshot);
     }
     return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
         shared_from_this(), m_impl->connection, std::move(read->columns), std::move(read->rows)));
+}
+
+std::shared_ptr<Recordset> Database::openSnapshotOfParts(const std::vector<std::string>& parts) {
+    static_cast<void>(m_impl->connection->handle(source));
+    ReadRows read = readAllParts(*m_impl->connection, translatedParts(*m_impl->connection, parts));
+    return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
+        shared_from_this(), m_impl->connection, std::move(read.columns), std::move(read.rows)));
 }
 
 void Database::execute(std::string_view statement) {

@@ -59,11 +59,11 @@ int stopped(void* stop) noexcept {
 }
 
 /// `part` read on a connection of its own to `path`, stopping when `stop` is set; nothing when that
-/// connection does not open or plans the part other than `plan`.
+/// connection does not open or plans the part other than `plan` (where given).
 std::optional<ReadRows> readApart(const std::string& path, const FileId& file, const PartStatement& part,
-                                  const std::vector<std::string>& plan, const std::atomic<bool>& stop) {
+                                  const std::vector<std::string>* plan, const std::atomic<bool>& stop) {
     const ConnectionPtr db = openApart(path, file, true);
-    if (!db || rangePlan(db.get(), part) != plan) {
+    if (!db || (plan != nullptr && rangePlan(db.get(), part) != *plan)) {
         return std::nullopt;
     }
     sqlite3_progress_handler(db.get(), kStepsPerLook, &stopped,
@@ -91,8 +91,9 @@ std::optional<FileId> fileForOthers(Connection& connection, sqlite3* db, std::si
     return openFileAt(db, connection.path());
 }
 
+/// Every part's rows, read as readInParts says; `plan`, where given, the plan each part must have.
 std::vector<ReadRows> readEach(Connection& connection, const std::vector<PartStatement>& parts,
-                               const std::vector<std::string>& plan) {
+                               const std::vector<std::string>* plan) {
     sqlite3* db = connection.handle(recordsetSource);
     const std::optional<FileId> file = fileForOthers(connection, db, parts.size());
     std::vector<ReadRows> read;
@@ -105,7 +106,7 @@ std::vector<ReadRows> readEach(Connection& connection, const std::vector<PartSta
     }
     // Held open until every part is read: no writer changes the file between the parts.
     const StatementPtr hold =
-        prepareOne(db, "SELECT 1 FROM sqlite_master", recordsetSource, SqlContext::Statement);
+        prepareOne(db, "SELECT Count(*) FROM sqlite_master", recordsetSource, SqlContext::Statement);
     const int rc = sqlite3_step(hold.get());
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         throwSqliteError(db, rc, recordsetSource, SqlContext::Statement);
@@ -232,6 +233,25 @@ void merge(const std::vector<ReadRows>& read, std::size_t column, PackedRows& in
     }
 }
 
+void requireSameColumns(const std::vector<ReadRows>& read, const std::vector<ColumnInfo>& columns) {
+    for (const ReadRows& part : read) {
+        if (part.columns.size() != columns.size()) {
+            throw jet::makeError(jet::InvalidOperation, recordsetSource);
+        }
+    }
+}
+
+ReadRows oneAfterAnother(Connection& connection, const std::vector<ReadRows>& read) {
+    ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
+    requireSameColumns(read, all.columns);
+    for (const ReadRows& part : read) {
+        for (std::size_t i = 0; i < part.rows.size(); ++i) {
+            all.rows.appendRowOf(part.rows, i);
+        }
+    }
+    return all;
+}
+
 } // namespace
 
 std::optional<ReadRows> readInParts(Connection& connection, const PartStatement& whole,
@@ -246,23 +266,21 @@ std::optional<ReadRows> readInParts(Connection& connection, const PartStatement&
             return std::nullopt;
         }
     }
-    std::vector<ReadRows> read = readEach(connection, parts, *plan);
-    ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
-    for (const ReadRows& part : read) {
-        if (part.columns.size() != all.columns.size()) {
-            throw jet::makeError(jet::InvalidOperation, recordsetSource);
-        }
-    }
+    std::vector<ReadRows> read = readEach(connection, parts, &*plan);
     if (orderField.empty()) {
-        for (const ReadRows& part : read) {
-            for (std::size_t i = 0; i < part.rows.size(); ++i) {
-                all.rows.appendRowOf(part.rows, i);
-            }
-        }
-        return all;
+        return oneAfterAnother(connection, read);
     }
+    ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
+    requireSameColumns(read, all.columns);
     merge(read, fieldIndex(all.columns, orderField), all.rows);
     return all;
+}
+
+ReadRows readAllParts(Connection& connection, const std::vector<PartStatement>& parts) {
+    if (parts.empty()) {
+        throw jet::makeError(jet::InvalidOperation, recordsetSource);
+    }
+    return oneAfterAnother(connection, readEach(connection, parts, nullptr));
 }
 
 } // namespace platform::db

@@ -47,4 +47,9 @@ struct ReadRows {
                                                   const std::vector<PartStatement>& parts,
                                                   std::string_view orderField);
 
+/// The rows of every part, each part's after those of the one before, read as readInParts reads
+/// them but without a whole statement whose rows they must be: for parts whose rows together give
+/// what is wanted in any order, as sums over ranges of a table do. No part fails with 3219.
+[[nodiscard]] ReadRows readAllParts(Connection& connection, const std::vector<PartStatement>& parts);
+
 } // namespace platform::db

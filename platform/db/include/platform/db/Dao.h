@@ -186,6 +186,11 @@ public:
     [[nodiscard]] std::shared_ptr<Recordset> openSnapshotInParts(std::string_view whole,
                                                                  const std::vector<std::string>& parts,
                                                                  std::string_view orderField);
+    /// A snapshot of the rows of every Jet SELECT statement of `parts`, each part's after those of the
+    /// one before, the parts read as openSnapshotInParts reads them: for parts whose rows together give
+    /// what is wanted in whatever order SQLite reads them, as sums over separate ranges of a table do.
+    /// A statement that is none fails with 3219, as no part at all.
+    [[nodiscard]] std::shared_ptr<Recordset> openSnapshotOfParts(const std::vector<std::string>& parts);
     /// Runs one action statement (INSERT, UPDATE, DELETE, CREATE ...) in Jet SQL; a SELECT fails with
     /// 3065, a second statement after the first with 3142.
     void execute(std::string_view statement);
