@@ -59,16 +59,29 @@ int stopped(void* stop) noexcept {
 }
 
 /// `part` read on a connection of its own to `path`, stopping when `stop` is set; nothing when that
-/// connection does not open or plans the part other than `plan` (where given).
+/// connection does not open, plans the part other than `plan` (where given) or finds the file locked.
 std::optional<ReadRows> readApart(const std::string& path, const FileId& file, const PartStatement& part,
                                   const std::vector<std::string>* plan, const std::atomic<bool>& stop) {
     const ConnectionPtr db = openApart(path, file, true);
-    if (!db || (plan != nullptr && rangePlan(db.get(), part) != *plan)) {
+    if (!db) {
+        return std::nullopt;
+    }
+    // A writer about to commit keeps new readers out until the first connection's read ends, which
+    // waits for this one: that connection reads the part itself instead, at once.
+    sqlite3_busy_timeout(db.get(), 0);
+    if (plan != nullptr && rangePlan(db.get(), part) != *plan) {
         return std::nullopt;
     }
     sqlite3_progress_handler(db.get(), kStepsPerLook, &stopped,
                              const_cast<void*>(static_cast<const void*>(&stop)));
-    return readPart(db.get(), part);
+    try {
+        return readPart(db.get(), part);
+    } catch (const CallError& e) {
+        if (e.number() == jet::ReadLocked) {
+            return std::nullopt;
+        }
+        throw;
+    }
 }
 
 /// Sets the stop when the call leaves by an exception, before the parts' threads are waited for.

@@ -2,8 +2,12 @@
 #include "platform/VbConvert.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <sqlite3.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 using daotest::errorNumber;
@@ -185,4 +189,42 @@ TEST_F(SnapshotInPartsTest, AFailureOfAPartIsTheWholeStatementsFailure) {
     EXPECT_EQ(
         errorNumber([&] { static_cast<void>(db->openSnapshotInParts(join.whole, join.parts, "missing")); }),
         jet::ItemNotFound);
+}
+
+// A writer that starts to commit while the search holds its read keeps new readers out until the read
+// ends: the parts that cannot start then are read on the search's own connection, which reads on,
+// instead of waiting for a writer that waits for the search.
+TEST_F(SnapshotInPartsTest, PartsKeptOutByAWriterWaitingToCommitAreReadOnTheSearchsConnection) {
+    const auto db = open(true);
+    const Split s = split(kJoin + " ORDER BY b.k", "a.id", kBounds);
+    const Rows whole = rowsOf(db->openRecordset(s.whole, RecordsetType::Snapshot));
+    // A read of the search's connection left open, as a record set between its rows leaves it.
+    const auto holder = db->openRecordset("SELECT id FROM a", RecordsetType::Snapshot);
+    ASSERT_FALSE(holder->eof());
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> writer(raw, &sqlite3_close);
+    sqlite3_busy_timeout(writer.get(), 60000);
+    ASSERT_EQ(
+        sqlite3_exec(writer.get(), "BEGIN IMMEDIATE; INSERT INTO big VALUES (1)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    std::atomic<int> committed = -1;
+    std::thread commit([&] { committed = sqlite3_exec(writer.get(), "COMMIT", nullptr, nullptr, nullptr); });
+    // The commit now holds the lock that keeps new readers out, waiting for the open read to end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(committed.load(), -1);
+
+    const auto started = std::chrono::steady_clock::now();
+    Rows read;
+    const std::int32_t failure =
+        errorNumber([&] { read = rowsOf(db->openSnapshotInParts(s.whole, s.parts, "k")); });
+    const auto waited = std::chrono::steady_clock::now() - started;
+    holder->close();
+    commit.join();
+    EXPECT_EQ(failure, 0);
+    EXPECT_EQ(read, whole);
+    // Not after a reader's wait for the lock has run out.
+    EXPECT_LT(waited, std::chrono::seconds(4));
+    EXPECT_EQ(committed.load(), SQLITE_OK);
 }
