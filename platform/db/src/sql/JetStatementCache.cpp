@@ -339,6 +339,7 @@ JetStatementCache::Entry* JetStatementCache::find(Kind kind, std::string_view te
 }
 
 JetStatementCache::Entry& JetStatementCache::remember(Kind kind, std::string key, Select value) {
+    value.sqlHash = std::hash<std::string_view>{}(value.sql);
     m_entries.push_front(Entry{kind, std::move(key), std::move(value), {}});
     m_index[static_cast<std::size_t>(kind)].emplace(m_entries.front().key, m_entries.begin());
     if (m_entries.size() > m_capacity) {

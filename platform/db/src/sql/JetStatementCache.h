@@ -3,6 +3,7 @@
 #include "platform/Variant.h"
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     struct Parameterized {
         std::string sql;
         std::vector<Variant> values;
+        /// std::hash<std::string_view> of sql, made once with it, for the prepared statements kept
+        /// under it; only select()'s answers carry it.
+        std::size_t sqlHash = 0;
     };
     [[nodiscard]] std::optional<Parameterized> parameterized(std::string_view jetSql);
 

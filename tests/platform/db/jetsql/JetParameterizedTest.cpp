@@ -2,6 +2,7 @@
 // values bound gives exactly the rows of the plain translation.
 
 #include "SqliteTestSupport.h"
+#include "dao/PreparedStatements.h"
 #include "platform/CallError.h"
 #include "platform/db/sqlite/Statement.h"
 #include "sql/JetSql.h"
@@ -213,6 +214,26 @@ TEST_F(JetParameterized, ABadTextFailsEveryTime) {
         }
     }
     EXPECT_EQ(cache.size(), 0U);
+}
+
+// The prepared statements are kept under the hash that an answer carries: an answer without it, or
+// with another, is never found among them and is prepared again at every run.
+TEST_F(JetParameterized, EveryAnswerCarriesTheHashOfItsText) {
+    const std::string texts[] = {
+        "SELECT name FROM t WHERE id = 1",                // new
+        "SELECT name FROM t WHERE id = 2",                // from the shape of the first
+        "SELECT name FROM t WHERE id = 1",                // again
+        "SELECT name FROM t WHERE code = 'x'",            // a text lifted
+        "SELECT name FROM t WHERE code = 'y'",            // another text of that statement
+        "SELECT name FROM t WHERE name Like 'b*'",        // nothing lifted
+        "SELECT name FROM t WHERE name Like 'b*'",        // again
+        "SELECT name FROM t WHERE id = 3 AND code = 'x'", // both
+        "SELECT name FROM t WHERE id = 4 AND code = 'x'",
+    };
+    for (const std::string& text : texts) {
+        const auto& select = cache.select(text);
+        EXPECT_EQ(select.sqlHash, platform::db::PreparedStatements::hashOf(select.sql)) << text;
+    }
 }
 
 } // namespace
