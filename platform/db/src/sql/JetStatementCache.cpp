@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::db {
 namespace {
 
@@ -125,10 +129,32 @@ constexpr std::uint64_t shapingBytes(std::uint64_t word) {
            zeroBytes(word ^ (kOnes * '#')) | zeroBytes(word ^ (kOnes * '['));
 }
 
-// Where the next digit, quote, date or bracketed name starts, from `from` on. Eight characters at a
-// time: a statement is mostly names, blanks and operators, and it is looked through at every run.
+#if defined(__SSE2__)
+/// The bits of the shaping characters among the sixteen at `at`, the first character lowest.
+unsigned shapingMask(const char* at) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // A digit: its distance above '0', unsigned, is at most 9.
+    const __m128i aboveZero = _mm_sub_epi8(chunk, _mm_set1_epi8('0'));
+    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(aboveZero, _mm_set1_epi8(9)), aboveZero);
+    const __m128i marks = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('"'))),
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('#')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('['))));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digits, marks)));
+}
+#endif
+
+// Where the next digit, quote, date or bracketed name starts, from `from` on. Sixteen characters at
+// a time where the processor compares them at once, else eight: a statement is mostly names, blanks
+// and operators, and it is looked through at every run.
 std::size_t nextShaping(std::string_view text, std::size_t from) {
     std::size_t i = from;
+#if defined(__SSE2__)
+    for (; i + 16 <= text.size(); i += 16) {
+        if (const unsigned found = shapingMask(text.data() + i); found != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(found));
+        }
+    }
+#endif
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + i, sizeof word); // little-endian: the first character lowest

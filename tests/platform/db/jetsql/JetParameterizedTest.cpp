@@ -143,7 +143,7 @@ TEST_F(JetParameterized, AnotherIdInAStatementRunBeforeGivesItsOwnRows) {
     }
 }
 
-// The numbers of a text are found eight characters at a time: wherever a number stands, after
+// The numbers of a text are found sixteen or eight characters at a time: wherever a number stands, after
 // whatever passes before it (blanks of every length, quoted texts and bracketed names holding digits,
 // dates, characters beyond ASCII, digits within names), a text of a shape seen before takes exactly
 // its own numbers, as lifting it on its own does.
@@ -164,7 +164,7 @@ TEST_F(JetParameterized, NumbersAreFoundWhereverTheyStandInTheText) {
         {"name2 = 'b' AND ", "[a 7]"},
         {"", "x9"},
     };
-    for (std::size_t blanks = 0; blanks < 17; ++blanks) {
+    for (std::size_t blanks = 0; blanks < 33; ++blanks) {
         for (const Case& c : cases) {
             const std::string head =
                 "SELECT id FROM t WHERE " + std::string(blanks, ' ') + c.before + c.column + " = ";
