@@ -236,4 +236,48 @@ TEST_F(JetParameterized, EveryAnswerCarriesTheHashOfItsText) {
     }
 }
 
+// A text compared by `=` is a slot of the shape as a number is: another text in a statement run
+// before is answered from the shape, with exactly the values that lifting it on its own gives
+// (doubled quotes, either quote, digits, blanks and `=` within the text); a text compared otherwise
+// stays in the shape.
+TEST_F(JetParameterized, TextsComparedByEqualsAreTakenFromTheShape) {
+    const std::string texts[] = {"x", "it''s", "1.0401", "a = b", " 12 ", "", "\"", "K", "\xC3\xA4"};
+    const std::string heads[] = {
+        "SELECT name FROM t WHERE (code='",
+        "SELECT name FROM t WHERE id = 3 AND (code = '",
+        "SELECT name FROM t WHERE name Like 'b*' AND (code='",
+    };
+    for (const std::string& head : heads) {
+        (void)cache.select(head + "first')");
+        for (const std::string& text : texts) {
+            const std::string jet = head + text + "')";
+            const std::size_t kept = cache.size();
+            const auto& answered = cache.select(jet);
+            EXPECT_EQ(cache.size(), kept) << jet << ": kept, not answered from the shape";
+            const auto lifted = cache.parameterized(jet);
+            ASSERT_TRUE(lifted.has_value()) << jet;
+            EXPECT_EQ(answered.sql, lifted->sql) << jet;
+            EXPECT_EQ(answered.values, lifted->values) << jet;
+        }
+    }
+    // Double quotes, and keys of a statement that compares a text other than by `=`.
+    (void)cache.select("SELECT name FROM t WHERE code=\"a\" AND name >= 'b'");
+    const auto& answered = cache.select("SELECT name FROM t WHERE code=\"c\"\"d\" AND name >= 'e'");
+    const auto lifted = cache.parameterized("SELECT name FROM t WHERE code=\"c\"\"d\" AND name >= 'e'");
+    ASSERT_TRUE(lifted.has_value());
+    EXPECT_EQ(answered.sql, lifted->sql);
+    EXPECT_EQ(answered.values, lifted->values);
+    // A text compared within a call is no slot: the statement's ids are still taken from its shape.
+    (void)cache.select("SELECT IIf(code='-', 'a', 'b') AS c FROM t WHERE id = 1");
+    const std::size_t kept = cache.size();
+    const auto& call = cache.select("SELECT IIf(code='-', 'a', 'b') AS c FROM t WHERE id = 2");
+    EXPECT_EQ(cache.size(), kept) << "kept, not answered from the shape";
+    EXPECT_EQ(call.values,
+              cache.parameterized("SELECT IIf(code='-', 'a', 'b') AS c FROM t WHERE id = 2")->values);
+    EXPECT_EQ(rowsWithValues(db, cache.select("SELECT name FROM t WHERE (code='12')")),
+              std::vector<std::string>{"Ölfeld"});
+    EXPECT_EQ(rowsWithValues(db, cache.select("SELECT name FROM t WHERE (code='x')")),
+              std::vector<std::string>{"it's"});
+}
+
 } // namespace
