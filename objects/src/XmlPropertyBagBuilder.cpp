@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -35,20 +36,59 @@ Variant attributeValue(const pugi::xml_node& value, const char* name) {
     return attributeValue(value.attribute(name).value());
 }
 
+// The attribute's text as attributeValue gives it, read in place.
 void readText(const char* attribute, std::string& member) {
-    const auto text = attributeValue(attribute);
-    if (!text.isNull()) {
-        member = text.asText();
+    const std::string_view text = platform::trimBlanks(attribute);
+    if (!text.empty()) {
+        member.assign(text);
     }
+}
+
+/// A decimal as the matrix mostly writes it (digits, a point and digits, a leading minus), read
+/// straight: Str2Dbl hands the same digits to the same conversion. Nothing for any other text.
+std::optional<double> plainDecimal(std::string_view text) {
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            ++at;
+        }
+        return at > from;
+    };
+    if (!digits()) {
+        return std::nullopt;
+    }
+    if (at < text.size()) {
+        if (text[at] != '.') {
+            return std::nullopt;
+        }
+        ++at;
+        if (!digits() || at != text.size()) {
+            return std::nullopt;
+        }
+    }
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value + 0.0; // as Str2Dbl, no negative zero
 }
 
 // The matrix writes decimals with a point, whatever the user's separator `separator` is.
 void readDecimal(const char* attribute, Variant& member, const std::string& separator) {
-    const auto text = attributeValue(attribute);
-    if (text.isNull()) {
-        member = text;
+    const std::string_view trimmed = platform::trimBlanks(attribute);
+    if (trimmed.empty()) {
+        member = Variant::null();
         return;
     }
+    if (separator == "." || separator == ",") {
+        if (const auto value = plainDecimal(trimmed)) {
+            member = Variant(*value);
+            return;
+        }
+    }
+    const auto text = attributeValue(attribute);
     std::string local;
     for (const char c : text.asText()) {
         if (c == '.') {

@@ -4,6 +4,7 @@
 #include "objects/PropertyBag.h"
 
 #include "PrintTestSupport.h"
+#include "common/Helper.h"
 #include "objects/PropertyBags.h"
 #include "objects/XmlPropertyBagBuilder.h"
 #include "platform/CallError.h"
@@ -12,6 +13,7 @@
 #include "test_support/TestEnvironment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -172,6 +174,65 @@ TEST_F(XmlPropertyBagTest, AttributesReadAlikeInAnyOrderAmongLookalikes) {
         EXPECT_EQ(property->Footnote_Symbol, "1)") << xml;
         EXPECT_EQ(property->propertyId, 9) << xml;
         EXPECT_TRUE(property->Value_max.isNull()) << xml;
+    }
+}
+
+// A decimal is read as Str2Dbl reads the text with the user's separator in place of the point,
+// whatever the text (plain decimals are read straight, every other text through Str2Dbl).
+TEST_F(XmlPropertyBagTest, DecimalsReadAsStr2DblReadsThem) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.0",
+                                      "007.50",
+                                      "470.5",
+                                      "1.25",
+                                      "-20",
+                                      "5.",
+                                      ".5",
+                                      "+5",
+                                      "1e3",
+                                      "1,5",
+                                      "1.2.3",
+                                      "--1",
+                                      "-",
+                                      "abc",
+                                      " 7 ",
+                                      "0.1",
+                                      "123456789012345678901234567890.5",
+                                      "1e400",
+                                      "4.9e-324"};
+    std::mt19937 random(11);
+    for (int k = 0; k < 300; ++k) {
+        const auto digits = [&](int most) {
+            std::string text;
+            for (int d = 1 + static_cast<int>(random() % static_cast<unsigned>(most)); d > 0; --d) {
+                text += static_cast<char>('0' + random() % 10);
+            }
+            return text;
+        };
+        texts.push_back((random() % 3 == 0 ? "-" : "") + digits(12) +
+                        (random() % 2 == 0 ? "." + digits(12) : ""));
+    }
+    for (const char* separator : {",", "."}) {
+        const test_support::ScopedEnv env("GK_DECIMAL_SEPARATOR", separator);
+        for (const std::string& text : texts) {
+            const auto bag = build(R"(<Eigenschaften><Wert E="1" n=")" + text + R"("/></Eigenschaften>)");
+            ASSERT_NE(bag, nullptr) << text;
+            std::string local = text;
+            std::replace(local.begin(), local.end(), '.', separator[0]);
+            Variant expected;
+            try {
+                expected = Variant(
+                    orvik::common::Helper::Str2Dbl(std::string(platform::trimBlanks(local)), separator));
+            } catch (const platform::CallError&) {
+            }
+            const Variant& read = bag->Properties->Item(1)->Value_min;
+            ASSERT_EQ(read.type(), expected.type()) << text << " under " << separator;
+            if (expected.type() == Variant::Type::Double) {
+                EXPECT_EQ(std::signbit(read.asDouble()), std::signbit(expected.asDouble())) << text;
+                EXPECT_EQ(read.asDouble(), expected.asDouble()) << text << " under " << separator;
+            }
+        }
     }
 }
 
