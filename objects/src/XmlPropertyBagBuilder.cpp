@@ -133,37 +133,86 @@ constexpr std::uint32_t packedName(std::string_view name) {
     if (name.size() > 3) {
         return 0;
     }
-    std::uint32_t packed = static_cast<std::uint32_t>(name.size());
+    auto packed = static_cast<std::uint32_t>(name.size());
     for (std::size_t k = 0; k < name.size(); ++k) {
         packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(name[k])) << (8 * (k + 1));
     }
     return packed;
 }
 
-constexpr std::array<std::uint32_t, attr::Count> kAttributeNames = {
-    packedName("E"),  packedName("NE"), packedName("Z"),  packedName("ZTn"), packedName("ZTx"),
-    packedName("F"),  packedName("An"), packedName("Ax"), packedName("n"),   packedName("x"),
-    packedName("U"),  packedName("P"),  packedName("Tn"), packedName("Tx"),  packedName("Dn"),
-    packedName("Dx"), packedName("D"),  packedName("A"),  packedName("K"),   packedName("FZ")};
+/// packedName of a name ended by a null character, read no further than its fourth character.
+std::uint32_t packedAttributeName(const char* name) {
+    std::size_t length = 0;
+    while (length < 4 && name[length] != '\0') {
+        ++length;
+    }
+    return length > 3 ? 0 : packedName(std::string_view(name, length));
+}
+
+/// The Index of a packed name; attr::Count for a name that no property reads.
+constexpr std::size_t indexOf(std::uint32_t name) {
+    switch (name) {
+    case packedName("E"):
+        return attr::E;
+    case packedName("NE"):
+        return attr::NE;
+    case packedName("Z"):
+        return attr::Z;
+    case packedName("ZTn"):
+        return attr::ZTn;
+    case packedName("ZTx"):
+        return attr::ZTx;
+    case packedName("F"):
+        return attr::F;
+    case packedName("An"):
+        return attr::An;
+    case packedName("Ax"):
+        return attr::Ax;
+    case packedName("n"):
+        return attr::n;
+    case packedName("x"):
+        return attr::x;
+    case packedName("U"):
+        return attr::U;
+    case packedName("P"):
+        return attr::P;
+    case packedName("Tn"):
+        return attr::Tn;
+    case packedName("Tx"):
+        return attr::Tx;
+    case packedName("Dn"):
+        return attr::Dn;
+    case packedName("Dx"):
+        return attr::Dx;
+    case packedName("D"):
+        return attr::D;
+    case packedName("A"):
+        return attr::A;
+    case packedName("K"):
+        return attr::K;
+    case packedName("FZ"):
+        return attr::FZ;
+    default:
+        return attr::Count;
+    }
+}
 
 /// The text of each attribute of `value` by attr::Index, found in one pass over its attributes
 /// instead of a search per name: "" for a missing one, and the first of a name, as
 /// xml_node::attribute reads them.
 std::array<const char*, attr::Count> attributeTexts(const pugi::xml_node& value) {
     std::array<const char*, attr::Count> texts{};
-    texts.fill("");
-    std::array<bool, attr::Count> found{};
+    texts.fill(nullptr);
     for (pugi::xml_attribute attribute = value.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-        const std::uint32_t name = packedName(attribute.name());
-        for (std::size_t k = 0; name != 0 && k < attr::Count; ++k) {
-            if (kAttributeNames[k] == name) {
-                if (!found[k]) {
-                    texts[k] = attribute.value();
-                    found[k] = true;
-                }
-                break;
-            }
+        const std::size_t k = indexOf(packedAttributeName(attribute.name()));
+        if (k < attr::Count && texts[k] == nullptr) {
+            texts[k] = attribute.value();
+        }
+    }
+    for (const char*& text : texts) {
+        if (text == nullptr) {
+            text = "";
         }
     }
     return texts;
