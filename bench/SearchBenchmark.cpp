@@ -46,7 +46,7 @@ std::string searchSql(NativeDatabase& db,
     builder.SetCompositionSearchItems(criteria);
     const auto range = firstRow(db, orvik::dataservice::CompSearchSqlBuilder::GetIdRangeSql());
     if (range.size() == 2) {
-        builder.SetSample(range[0], firstRow(db, builder.GetSampleSql(range[0], range[1])));
+        builder.SetSample(range[0], range[1], firstRow(db, builder.GetSampleSql(range[0], range[1])));
     }
     return count ? builder.GetCountSql(0) : builder.GetSearchSql(0);
 }

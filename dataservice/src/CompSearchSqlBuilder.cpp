@@ -156,17 +156,52 @@ std::string CompSearchSqlBuilder::criteria() const {
     return sql;
 }
 
+bool CompSearchSqlBuilder::passes() const {
+    return m_plan && (m_plan->indexed == 0 || tests(itemAt(m_plan->indexed), true).absent);
+}
+
 std::string CompSearchSqlBuilder::selection(std::int32_t idCountry) const {
+    return selection(idCountry,
+                     passes() ? std::optional(IdRange{m_plan->firstId, std::nullopt}) : std::nullopt);
+}
+
+std::vector<std::string> CompSearchSqlBuilder::GetSearchSqlInParts(std::int32_t idCountry, std::int32_t parts,
+                                                                   std::int64_t fromIds) const {
+    const std::int64_t span = passes() ? m_plan->lastId - m_plan->firstId + 1 : 0;
+    if (parts < 2 || span < parts || span < fromIds) {
+        return {};
+    }
+    std::vector<std::string> statements;
+    for (std::int32_t k = 0; k < parts; ++k) {
+        // Bounds spread evenly over the ids, the last part open upwards as the whole statement is.
+        const auto bound = [&](std::int32_t at) {
+            return m_plan->firstId + span / parts * at + span % parts * at / parts;
+        };
+        const IdRange range{bound(k), k + 1 < parts ? std::optional(bound(k + 1)) : std::nullopt};
+        const auto rows = selection(idCountry, range);
+        if (rows.empty()) {
+            return {};
+        }
+        statements.push_back(rows + " ORDER BY tabStahlbezVorkommen.IndexSort;");
+    }
+    return statements;
+}
+
+std::string CompSearchSqlBuilder::selection(std::int32_t idCountry,
+                                            const std::optional<IdRange>& range) const {
     if (!m_searchItems || m_searchItems->Count() == 0) {
         return {};
     }
     std::string sql = searchHead;
-    if (m_plan && (m_plan->indexed == 0 || tests(itemAt(m_plan->indexed), true).absent)) {
+    if (range) {
         // Always true; a range on the table's own key keeps the search table first in the join,
         // read in one pass, when no criterion's index is worth reading. SQLite weighs an equality
         // on Null by the index's rows per value, which may look worse than this range although the
         // sample found few: then the pass is taken, not another table's index.
-        sql += "(tabAnalyseSuchen.Id_Analyse >= " + SqlText::number(m_plan->firstId) + ") AND ";
+        sql += "(tabAnalyseSuchen.Id_Analyse >= " + SqlText::number(range->first) + ") AND ";
+        if (range->end) {
+            sql += "(tabAnalyseSuchen.Id_Analyse < " + SqlText::number(*range->end) + ") AND ";
+        }
     }
     const auto count = m_searchItems->Count();
     for (std::int32_t n = 1; n <= count; ++n) {
@@ -228,7 +263,8 @@ std::optional<std::int64_t> CompSearchSqlBuilder::indexCost(std::int32_t positio
     return at(2 * position) * entryCost + at(2 * position - 1) * fetchCost + scattered;
 }
 
-void CompSearchSqlBuilder::SetSample(std::int64_t firstId, const std::vector<std::int64_t>& counts) {
+void CompSearchSqlBuilder::SetSample(std::int64_t firstId, std::int64_t lastId,
+                                     const std::vector<std::int64_t>& counts) {
     m_plan.reset();
     const auto criteria = m_searchItems ? m_searchItems->Count() : 0;
     if (criteria == 0 || counts.size() != 2 + 2 * static_cast<std::size_t>(criteria) || counts[0] <= 0) {
@@ -241,6 +277,7 @@ void CompSearchSqlBuilder::SetSample(std::int64_t firstId, const std::vector<std
     // the other criteria are tested on its rows. Otherwise SQLite chooses.
     Plan plan;
     plan.firstId = firstId;
+    plan.lastId = lastId;
     std::optional<std::int64_t> best;
     std::optional<std::int64_t> second;
     for (std::int32_t position = 1; position <= criteria; ++position) {

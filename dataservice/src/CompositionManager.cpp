@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace orvik::dataservice {
@@ -72,7 +73,7 @@ void takeSample(const DatabasePtr& db, CompSearchSqlBuilder& builder) {
         counts.push_back(wholeOrZero(sample->field(i)));
     }
     sample->close();
-    builder.SetSample(firstId, counts);
+    builder.SetSample(firstId, lastId, counts);
 }
 
 /// To the nearest whole number, a half going to the even neighbour.
@@ -89,6 +90,11 @@ std::int32_t roundHalfEven(double x) {
 } // namespace
 
 CompositionManager::CompositionManager() : Manager("CompositionManager") {}
+
+std::int32_t CompositionManager::defaultParts() {
+    // One per core, up to eight: beyond, the parts wait for memory more than for the cores.
+    return static_cast<std::int32_t>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+}
 
 RecordsetPtr CompositionManager::GetElementList(const DatabasePtr& db) {
     return trapRecordset("GetElementList", [&] {
@@ -264,9 +270,14 @@ RecordsetPtr
 CompositionManager::search(const DatabasePtr& db, std::int32_t idCountry,
                            const std::shared_ptr<const orvik::common::CompositionSearchItems>& searchItems,
                            std::vector<std::string> elements) {
-    const auto sql = plannedBuilder(db, searchItems, std::move(elements)).GetSearchSql(idCountry);
+    const auto builder = plannedBuilder(db, searchItems, std::move(elements));
+    const auto sql = builder.GetSearchSql(idCountry);
     if (sql.empty()) {
         noCriteria();
+    }
+    const auto parts = builder.GetSearchSqlInParts(idCountry, m_parts, m_partsFrom);
+    if (!parts.empty()) {
+        return db->openSnapshotInParts(sql, parts, "IndexSort");
     }
     return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
 }

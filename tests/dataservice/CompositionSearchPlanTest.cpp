@@ -101,7 +101,7 @@ TEST(CompSearchSqlBuilderPlanTest, TheSampleChoosesTheWayOfReading) {
         SCOPED_TRACE(c.name);
         CompSearchSqlBuilder builder;
         builder.SetCompositionSearchItems(fourCriteria());
-        builder.SetSample(7, c.counts);
+        builder.SetSample(7, 7 + 1000000, c.counts);
         const auto sql = builder.GetSearchSql(0);
         EXPECT_EQ(sql.find("(tabAnalyseSuchen.Id_Analyse >= 7)") != std::string::npos, c.pass);
         const std::string any = "*";
@@ -117,7 +117,7 @@ TEST(CompSearchSqlBuilderPlanTest, TheSampleChoosesTheWayOfReading) {
 TEST(CompSearchSqlBuilderPlanTest, NewCriteriaForgetTheSample) {
     CompSearchSqlBuilder builder;
     builder.SetCompositionSearchItems(fourCriteria());
-    builder.SetSample(7, {256, 150, 160, 120, 210, 250, 256, 200, 256, 0});
+    builder.SetSample(7, 7 + 1000000, {256, 150, 160, 120, 210, 250, 256, 200, 256, 0});
     builder.SetCompositionSearchItems(fourCriteria());
     const auto sql = builder.GetSearchSql(0);
     EXPECT_TRUE(indexable(sql, "Cr") && indexable(sql, "Ni") && indexable(sql, "Mo") && indexable(sql, "V"))
@@ -227,6 +227,7 @@ TEST_F(SampleDatabaseSearchTest, EveryWayOfReadingFindsTheRowsOfThePlainStatemen
     };
     const auto range = rowsOf(CompSearchSqlBuilder::GetIdRangeSql()).front();
     const auto first = std::stoll(range[0]);
+    const auto last = std::stoll(range[1]);
     std::size_t found = 0;
     std::size_t ties = 0;
     for (int round = 0; round < 300; ++round) {
@@ -259,19 +260,35 @@ TEST_F(SampleDatabaseSearchTest, EveryWayOfReadingFindsTheRowsOfThePlainStatemen
         Counts pass(2 + 2 * criteria, 200);
         pass[0] = 1;
         pass.back() = 0;
-        builder.SetSample(first, pass);
+        builder.SetSample(first, last, pass);
         EXPECT_EQ(rowsOf(builder.GetSearchSql(country)), expected) << "one pass";
+        // A pass over the table by its key reads in parts over ranges of it alike.
+        // One part per id now and then: two compositions of one occurrence, whose rows tie, then lie in
+        // two parts.
+        const auto perId = static_cast<std::int32_t>(round % 10 == 1 ? last - first + 1 : 5);
+        for (const std::int32_t parts : {2, perId}) {
+            const auto inParts = builder.GetSearchSqlInParts(country, parts, 1);
+            EXPECT_EQ(inParts.size(), static_cast<std::size_t>(parts));
+            EXPECT_EQ(rowsIn(m_db->openSnapshotInParts(builder.GetSearchSql(country), inParts, "IndexSort")),
+                      expected)
+                << "one pass in " << parts << " parts";
+        }
+        EXPECT_TRUE(builder.GetSearchSqlInParts(country, 4, last - first + 2).empty())
+            << "fewer ids than asked";
         for (std::size_t indexed = 0; indexed < criteria; ++indexed) {
             Counts cheap(2 + 2 * criteria, 200);
             cheap[2 * indexed + 1] = 0;
             cheap[2 * indexed + 2] = 0;
             cheap.back() = 0;
-            builder.SetSample(first, cheap);
+            builder.SetSample(first, last, cheap);
             EXPECT_EQ(rowsOf(builder.GetSearchSql(country)), expected)
                 << "the index of criterion " << indexed + 1;
         }
         CompositionManager manager;
         EXPECT_EQ(rowsIn(manager.SearchCompositions(m_db, country, items)), expected) << "the service";
+        manager.ReadInPartsFrom(1, 4);
+        EXPECT_EQ(rowsIn(manager.SearchCompositions(m_db, country, items)), expected)
+            << "the service in parts";
     }
     EXPECT_GT(found, 1000U) << "the random criteria find too little to compare";
     EXPECT_GT(ties, 10U) << "no occurrence found with two compositions, whose order is compared";

@@ -254,7 +254,12 @@ TEST_F(SearchAgreement, ExactSearchGivesTheRowsOfTheStatementWithDistinct) {
                 ASSERT_EQ(sql.rfind("SELECT ", 0), 0U);
                 sql.insert(std::string("SELECT ").size(), "DISTINCT ");
                 const auto expected = rowsOf(db()->openRecordset(sql, platform::db::RecordsetType::Snapshot));
-                EXPECT_EQ(rowsOf(manager.SearchCompositions(db(), country, items)), expected);
+                // Read at once and in parts at the same time, as over a large search table.
+                for (const std::int32_t parts : {1, 4}) {
+                    manager.ReadInPartsFrom(1, parts);
+                    EXPECT_EQ(rowsOf(manager.SearchCompositions(db(), country, items)), expected)
+                        << parts << " parts";
+                }
                 const auto counted =
                     db()->openRecordset(plain.GetCountSql(country), platform::db::RecordsetType::Snapshot);
                 EXPECT_EQ(counted->field(0).asInteger(), static_cast<std::int64_t>(expected.size()));
@@ -394,6 +399,7 @@ TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowin
                             rowsOf(plainFuzzy(manager, db(), items, wanted, maxTolerance, country));
                         for (const std::int64_t from : {std::int64_t{0}, std::int64_t{1}, std::int64_t{50}}) {
                             manager.CountRoundsTogetherFrom(from);
+                            manager.ReadInPartsFrom(1, from == 1 ? 3 : 1);
                             EXPECT_EQ(rowsOf(manager.FuzzySearchCompositions(db(), country, items, wanted,
                                                                              maxTolerance)),
                                       plain)

@@ -30,6 +30,12 @@ public:
     /// `Kennung`, `Id_Land`, `IndexSort`, each row once, by `IndexSort`. With a sample taken (SetSample) it
     /// names the way SQLite reads the search table; the rows are the same.
     [[nodiscard]] std::string GetSearchSql(std::int32_t idCountry) const;
+    /// GetSearchSql in `parts` statements over consecutive ranges of composition ids, each ordered alike:
+    /// where the sample chose to read the search table in one pass by its key (see SetSample), and the
+    /// sample's range holds at least `fromIds` ids and at least `parts`. Empty otherwise, or with fewer
+    /// than two parts.
+    [[nodiscard]] std::vector<std::string> GetSearchSqlInParts(std::int32_t idCountry, std::int32_t parts,
+                                                               std::int64_t fromIds) const;
     /// One row, one column: the number of rows GetSearchSql gives, counted by the engine without
     /// handing them out; with `atMost`, that number where it is smaller, else `atMost`. Empty
     /// without criteria.
@@ -51,13 +57,21 @@ public:
     /// element's index reads for it, then the compositions meeting every criterion. Empty without
     /// criteria.
     [[nodiscard]] std::string GetSampleSql(std::int64_t firstId, std::int64_t lastId) const;
-    /// The row of GetSampleSql (Null as 0), taken over the ids from `firstId`; a row that does not
+    /// The row of GetSampleSql (Null as 0), taken over the ids `firstId`..`lastId`; a row that does not
     /// fit the criteria or an empty sample leaves the choice of the way to SQLite.
-    void SetSample(std::int64_t firstId, const std::vector<std::int64_t>& counts);
+    void SetSample(std::int64_t firstId, std::int64_t lastId, const std::vector<std::int64_t>& counts);
 
 private:
-    /// GetSearchSql without its order.
+    /// Composition ids from `first` on, below `end` where given.
+    struct IdRange {
+        std::int64_t first = 0;
+        std::optional<std::int64_t> end;
+    };
+    /// GetSearchSql without its order; `range` for a pass over the search table by its key.
+    [[nodiscard]] std::string selection(std::int32_t idCountry, const std::optional<IdRange>& range) const;
     [[nodiscard]] std::string selection(std::int32_t idCountry) const;
+    /// True when the plan reads the search table in one pass by its key.
+    [[nodiscard]] bool passes() const;
     /// Every criterion's condition, joined by AND in their order; empty without criteria.
     [[nodiscard]] std::string criteria() const;
 
@@ -65,6 +79,7 @@ private:
         std::vector<std::int32_t> order; ///< positions of the criteria, the most selective first
         std::int32_t indexed = 0;        ///< the position whose index SQLite reads; 0: the whole table
         std::int64_t firstId = 0;
+        std::int64_t lastId = 0;
     };
 
     /// A criterion's test on its element's lower bound column and the one on its upper bound column,

@@ -58,10 +58,16 @@ public:
     /// From how many rows of its smallest tolerance the fuzzy search counts all the rounds it must
     /// count exactly in one statement; the rows it gives are the same either way.
     void CountRoundsTogetherFrom(std::int64_t rows) { m_countTogetherFrom = rows; }
+    /// From how many compositions in the search table a search that reads all of them reads them in
+    /// `parts` at the same time (at most 1: never); the rows it gives are the same either way.
+    void ReadInPartsFrom(std::int64_t compositions, std::int32_t parts) {
+        m_partsFrom = compositions;
+        m_parts = parts;
+    }
 
 private:
     /// One search without the trap.
-    [[nodiscard]] static RecordsetPtr
+    [[nodiscard]] RecordsetPtr
     search(const DatabasePtr& db, std::int32_t idCountry,
            const std::shared_ptr<const orvik::common::CompositionSearchItems>& searchItems,
            std::vector<std::string> elements);
@@ -72,6 +78,10 @@ private:
     // Counted on its own up to this many, each other round would read about as many rows as one
     // statement for all of them.
     std::int64_t m_countTogetherFrom = 20000;
+    // A pass over fewer takes a blink on one core; the parts' connections cost a few milliseconds.
+    std::int64_t m_partsFrom = 50000;
+    std::int32_t m_parts = defaultParts();
+    [[nodiscard]] static std::int32_t defaultParts();
 };
 
 } // namespace orvik::dataservice

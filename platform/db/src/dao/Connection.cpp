@@ -35,6 +35,10 @@ int Connection::ask(void* context) noexcept {
     return stop;
 }
 
+bool Connection::keepGoing() {
+    return !m_keepGoing || ask(this) == 0;
+}
+
 std::function<bool()> Connection::watch(std::function<bool()> keepGoing) {
     if (m_asking) {
         throw jet::makeError(jet::InvalidOperation, "Database");

@@ -41,6 +41,9 @@ public:
     /// answers SQLITE_INTERRUPT). Returns the one it replaces. While it is asked, the connection
     /// refuses every use (3219).
     std::function<bool()> watch(std::function<bool()> keepGoing);
+    /// Asks the watch as a running statement would, for work that runs on other connections: true
+    /// without one.
+    [[nodiscard]] bool keepGoing();
 
     /// Rolls back an open transaction and closes the file; statements still held by record sets are
     /// finalised by them later (SQLite keeps the connection until then).

@@ -2,6 +2,7 @@
 #include "DatabaseFileCheck.h"
 #include "Opening.h"
 #include "QueryRecordset.h"
+#include "RowsInParts.h"
 #include "TableRecordset.h"
 #include "platform/db/Dao.h"
 #include "platform/db/JetErrors.h"
@@ -86,6 +87,7 @@ std::shared_ptr<Database> openDatabaseFile(std::shared_ptr<Workspace> workspace,
     if (!lock) {
         throw jet::makeError(jet::FileInUse, workspaceSource, path);
     }
+    setUpEngine();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, connectionOpenFlags(readOnly), nullptr);
     ConnectionPtr db(raw);
@@ -168,6 +170,31 @@ std::shared_ptr<Recordset> Database::openRecordset(std::string_view sourceText, 
     }
     return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
         shared_from_this(), m_impl->connection, type, std::move(stmt), rowidFirst, std::string(), 0));
+}
+
+std::shared_ptr<Recordset> Database::openSnapshotInParts(std::string_view whole,
+                                                         const std::vector<std::string>& parts,
+                                                         std::string_view orderField) {
+    static_cast<void>(m_impl->connection->handle(source));
+    const auto translated = [this](std::string_view statement) {
+        const std::string_view text = trim(statement);
+        if (!isStatement(text)) {
+            throw jet::makeError(jet::InvalidOperation, source);
+        }
+        const JetStatementCache::Select& select = m_impl->connection->translations().select(text);
+        return PartStatement{select.sql, select.values};
+    };
+    std::vector<PartStatement> statements;
+    for (const std::string& part : parts) {
+        statements.push_back(translated(part));
+    }
+    std::optional<ReadRows> read =
+        readInParts(*m_impl->connection, translated(whole), statements, orderField);
+    if (!read) {
+        return openRecordset(whole, RecordsetType::Snapshot);
+    }
+    return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
+        shared_from_this(), m_impl->connection, std::move(read->columns), std::move(read->rows)));
 }
 
 void Database::execute(std::string_view statement) {

@@ -1,13 +1,12 @@
 #include "KeyedRows.h"
 
+#include "ConnectionApart.h"
 #include "RecordsetImpl.h"
 #include "platform/db/JetErrors.h"
-#include "sql/SqliteExtensions.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <sys/stat.h>
 #include <unordered_set>
 
 namespace platform::db {
@@ -27,37 +26,6 @@ std::string withoutClosingSemicolon(std::string_view sql) {
         sql.remove_suffix(1);
     }
     return std::string(sql);
-}
-
-/// Prepares `sql` with `parameters` bound; nothing when it does not prepare.
-StatementPtr prepareBound(sqlite3* db, const std::string& sql, const std::vector<Variant>& parameters) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return nullptr;
-    }
-    StatementPtr stmt(raw);
-    for (std::size_t k = 0; k < parameters.size(); ++k) {
-        bindVariant(stmt.get(), static_cast<int>(k) + 1, parameters[k]);
-    }
-    return stmt;
-}
-
-/// The steps of SQLite's plan for `sql` on `db` (EXPLAIN QUERY PLAN), with its values bound, since
-/// the plan may depend on them; nothing when it does not prepare.
-std::optional<std::vector<std::string>> planOf(sqlite3* db, const std::string& sql,
-                                               const std::vector<Variant>& parameters) {
-    const StatementPtr stmt = prepareBound(db, "EXPLAIN QUERY PLAN " + sql, parameters);
-    if (!stmt) {
-        return std::nullopt;
-    }
-    std::vector<std::string> plan;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        const auto* detail = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 3));
-        plan.emplace_back(detail != nullptr ? detail : "");
-    }
-    return rc == SQLITE_DONE ? std::optional(std::move(plan)) : std::nullopt;
 }
 
 /// True when the plan reads one table once, each of its rows at most once, optionally sorted or
@@ -142,44 +110,6 @@ bool fromOneTable(sqlite3_stmt* stmt, const std::vector<ColumnInfo>& columns) {
     return true;
 }
 
-/// Which file is open: device and inode.
-struct FileId {
-    dev_t device = 0;
-    ino_t inode = 0;
-    friend bool operator==(const FileId&, const FileId&) = default;
-};
-
-std::optional<FileId> fileAt(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return std::nullopt;
-    }
-    return FileId{info.st_dev, info.st_ino};
-}
-
-/// The file `db` has open, when `path` still names it: the file there before and after SQLite says
-/// its file has not moved away from the path.
-std::optional<FileId> openFileAt(sqlite3* db, const std::string& path) {
-    const std::optional<FileId> before = fileAt(path);
-    int moved = 1;
-    if (!before || sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
-        moved != 0) {
-        return std::nullopt;
-    }
-    return fileAt(path) == before ? before : std::nullopt;
-}
-
-/// Whether the database keeps a write-ahead log: then a reader's open statement keeps no writer out, and
-/// another connection reads the rows as they are now, not those the statement reads.
-bool keepsWriteAheadLog(sqlite3* db) {
-    const StatementPtr stmt = prepareBound(db, "PRAGMA main.journal_mode", {});
-    if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW) {
-        return true; // not known: read on the record set's own connection
-    }
-    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-    return mode == nullptr || equalsNoCase(mode, "wal");
-}
-
 /// Reads the key of every row with `query` on `db`, throwing the engine's error; nothing when it does
 /// not prepare, is planned otherwise there (its rows could come in another order), gives a row
 /// without a key, or `stop` was set on the way.
@@ -219,14 +149,10 @@ std::optional<std::vector<std::int64_t>> readKeysApart(const std::string& path, 
                                                        const KeysQuery& query,
                                                        const std::atomic<bool>& stop) noexcept {
     try {
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(path.c_str(), &raw, connectionOpenFlags(true), nullptr);
-        const ConnectionPtr db(raw);
-        if (rc != SQLITE_OK || openFileAt(db.get(), path) != file) {
+        const ConnectionPtr db = openApart(path, file, false);
+        if (!db) {
             return std::nullopt;
         }
-        registerJetExtensions(db.get());
-        sqlite3_busy_timeout(db.get(), 5000);
         return readKeysWith(db.get(), query, &stop);
     } catch (...) {
         return std::nullopt;

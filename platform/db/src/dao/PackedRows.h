@@ -55,6 +55,8 @@ public:
     /// Adds the statement's current row, the columns from `firstColumn` on read as `columns` say.
     void appendFrom(sqlite3_stmt* stmt, int firstColumn, const std::vector<ColumnInfo>& columns);
     void append(const Row& row);
+    /// Adds row `index` of `other`, rows of as many columns, as it is packed there.
+    void appendRowOf(const PackedRows& other, std::size_t index);
     /// Gives row `index` new values (the old bytes stay unused until clear).
     void replace(std::size_t index, const Row& row);
 

@@ -35,6 +35,17 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<
     }
 }
 
+QueryRecordset::QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<Connection> connection,
+                               std::vector<ColumnInfo> columns, PackedRows rows)
+    : Impl(std::move(owner), std::move(connection), RecordsetType::Snapshot), m_rowidFirst(false) {
+    m_columns = std::move(columns);
+    m_values = std::move(rows);
+    m_done = true;
+    if (fetch(0)) {
+        moveTo(0);
+    }
+}
+
 void QueryRecordset::start(std::vector<ColumnInfo> columns) {
     m_columns = std::move(columns);
     m_values = PackedRows(m_columns.size(), &connection()->spareRows());
@@ -114,7 +125,7 @@ bool QueryRecordset::has(std::int64_t ordinal) {
 
 KeyedRows* QueryRecordset::keyed() {
     if (!m_keyed) {
-        m_keyed.emplace(type() == RecordsetType::Snapshot && !m_rowidFirst
+        m_keyed.emplace(type() == RecordsetType::Snapshot && !m_rowidFirst && m_stmt
                             ? KeyedRows::of(db(), m_stmt.get(), m_columns, m_parameters)
                             : nullptr);
     }

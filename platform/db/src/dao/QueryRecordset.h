@@ -26,6 +26,9 @@ public:
                    RecordsetType type, StatementPtr stmt, bool rowidFirst, std::string sql,
                    std::size_t sqlHash, std::optional<std::vector<ColumnInfo>> columns = std::nullopt,
                    std::vector<Variant> parameters = {});
+    /// A snapshot of rows read already, `columns` describing them.
+    QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<Connection> connection,
+                   std::vector<ColumnInfo> columns, PackedRows rows);
     ~QueryRecordset() override;
     QueryRecordset(const QueryRecordset&) = delete;
     QueryRecordset& operator=(const QueryRecordset&) = delete;

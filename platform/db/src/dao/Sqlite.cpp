@@ -110,6 +110,39 @@ std::string doubleQuotedIdentifier(std::string_view name) {
     return out;
 }
 
+StatementPtr prepareBound(sqlite3* db, const std::string& sql, const std::vector<Variant>& parameters) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return nullptr;
+    }
+    StatementPtr stmt(raw);
+    for (std::size_t k = 0; k < parameters.size(); ++k) {
+        bindVariant(stmt.get(), static_cast<int>(k) + 1, parameters[k]);
+    }
+    return stmt;
+}
+
+std::optional<std::vector<std::string>> planOf(sqlite3* db, const std::string& sql,
+                                               const std::vector<Variant>& parameters) {
+    const StatementPtr stmt = prepareBound(db, "EXPLAIN QUERY PLAN " + sql, parameters);
+    if (!stmt) {
+        return std::nullopt;
+    }
+    std::vector<std::string> plan;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        const auto* detail = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 3));
+        plan.emplace_back(detail != nullptr ? detail : "");
+    }
+    return rc == SQLITE_DONE ? std::optional(std::move(plan)) : std::nullopt;
+}
+
+void setUpEngine() noexcept {
+    static const bool done = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static_cast<void>(done);
+}
+
 void throwSqliteError(sqlite3* db, int rc, std::string_view source, SqlContext context) {
     const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     // A failure one of the Jet functions raised carries its number in the result code, its text in

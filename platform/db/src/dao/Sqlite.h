@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::db {
 
@@ -46,9 +48,24 @@ enum class SqlContext { Statement, Criteria, Edit };
 /// at most the token a syntax error stopped at: the message may reach the user.
 [[noreturn]] void throwSqliteError(sqlite3* db, int rc, std::string_view source, SqlContext context);
 
+/// Sets SQLite up for the process, once, before the layer opens its first connection: without its
+/// count of the memory in use, which takes one lock of the whole process around every allocation, so
+/// that connections in several threads (a search read in parts) don't wait for each other. Refused
+/// when SQLite runs already (another part of the process opened a connection first): slower, not wrong.
+void setUpEngine() noexcept;
+
 /// Prepares exactly one statement; characters after it (other than blanks and ';') fail with 3142.
 [[nodiscard]] StatementPtr prepareOne(sqlite3* db, std::string_view sql, std::string_view source,
                                       SqlContext context);
+
+/// Prepares `sql` with `parameters` bound; nothing when it does not prepare.
+[[nodiscard]] StatementPtr prepareBound(sqlite3* db, const std::string& sql,
+                                        const std::vector<Variant>& parameters);
+
+/// The steps of SQLite's plan for `sql` on `db` (EXPLAIN QUERY PLAN), with its values bound, since
+/// the plan may depend on them; nothing when it does not prepare.
+[[nodiscard]] std::optional<std::vector<std::string>> planOf(sqlite3* db, const std::string& sql,
+                                                             const std::vector<Variant>& parameters);
 
 /// Binds a variant as the engine stores it: booleans as -1/0, dates as ISO text, Empty as Null.
 void bindVariant(sqlite3_stmt* stmt, int index, const Variant& value);

@@ -178,6 +178,17 @@ public:
     /// fails with 3078.
     [[nodiscard]] std::shared_ptr<Recordset> openRecordset(std::string_view source,
                                                            RecordsetType type = RecordsetType::Dynaset);
+    /// The snapshot of the Jet SELECT statement `whole`, read in `parts` at the same time on connections
+    /// of their own where the file is read-only (the watch of `setProgressWatch` is asked meanwhile as
+    /// well). The parts are statements of `whole`'s columns, each over another range of the key of the
+    /// table `whole` reads first, the ranges ascending and together those of `whole`. With
+    /// `orderField`, `whole` is ordered by that field alone, and so is each part. Where SQLite reads
+    /// `whole` or a part otherwise than by its first table's key from some value on, `whole` is read as
+    /// `openRecordset` reads it. A statement that is none fails with 3219, an `orderField` the
+    /// statements lack with 3265.
+    [[nodiscard]] std::shared_ptr<Recordset> openSnapshotInParts(std::string_view whole,
+                                                                 const std::vector<std::string>& parts,
+                                                                 std::string_view orderField);
     /// Runs one action statement (INSERT, UPDATE, DELETE, CREATE ...) in Jet SQL; a SELECT fails with
     /// 3065, a second statement after the first with 3142.
     void execute(std::string_view statement);

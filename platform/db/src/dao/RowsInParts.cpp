@@ -1,0 +1,268 @@
+#include "RowsInParts.h"
+
+#include "ConnectionApart.h"
+#include "RecordsetImpl.h"
+#include "platform/db/JetErrors.h"
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <future>
+#include <optional>
+
+namespace platform::db {
+namespace {
+
+/// How often the watch is asked while the parts run: as often as a progress window repaints.
+constexpr auto kAskEvery = std::chrono::milliseconds(5);
+/// Steps of SQLite's machine between two looks at the stop: a few microseconds.
+constexpr int kStepsPerLook = 1000;
+
+/// Reads `part` on `db` to its end; throws the engine's error.
+ReadRows readPart(sqlite3* db, const PartStatement& part) {
+    const StatementPtr stmt = prepareOne(db, part.sql, recordsetSource, SqlContext::Statement);
+    for (std::size_t k = 0; k < part.values.size(); ++k) {
+        bindVariant(stmt.get(), static_cast<int>(k) + 1, part.values[k]);
+    }
+    ReadRows read{describeColumns(stmt.get(), 0), PackedRows()};
+    read.rows = PackedRows(read.columns.size());
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        read.rows.appendFrom(stmt.get(), 0, read.columns);
+    }
+    if (rc != SQLITE_DONE) {
+        throwSqliteError(db, rc, recordsetSource, SqlContext::Statement);
+    }
+    return read;
+}
+
+/// The plan of a statement that reads its first table by a range of its key from some value on, that
+/// range left out; nothing for any other plan.
+std::optional<std::vector<std::string>> rangePlan(sqlite3* db, const PartStatement& statement) {
+    std::optional<std::vector<std::string>> plan = planOf(db, statement.sql, statement.values);
+    if (!plan || plan->empty()) {
+        return std::nullopt;
+    }
+    std::string& first = plan->front();
+    constexpr std::string_view byKey = " USING INTEGER PRIMARY KEY ";
+    const std::size_t at = first.find(byKey);
+    if (first.rfind("SEARCH ", 0) != 0 || at == std::string::npos ||
+        first.compare(at + byKey.size(), 7, "(rowid>") != 0) {
+        return std::nullopt;
+    }
+    first.erase(at + byKey.size());
+    return plan;
+}
+
+int stopped(void* stop) noexcept {
+    return static_cast<const std::atomic<bool>*>(stop)->load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+/// `part` read on a connection of its own to `path`, stopping when `stop` is set; nothing when that
+/// connection does not open or plans the part other than `plan`.
+std::optional<ReadRows> readApart(const std::string& path, const FileId& file, const PartStatement& part,
+                                  const std::vector<std::string>& plan, const std::atomic<bool>& stop) {
+    const ConnectionPtr db = openApart(path, file, true);
+    if (!db || rangePlan(db.get(), part) != plan) {
+        return std::nullopt;
+    }
+    sqlite3_progress_handler(db.get(), kStepsPerLook, &stopped,
+                             const_cast<void*>(static_cast<const void*>(&stop)));
+    return readPart(db.get(), part);
+}
+
+/// Sets the stop when the call leaves by an exception, before the parts' threads are waited for.
+class StopOnLeaving {
+public:
+    explicit StopOnLeaving(std::atomic<bool>& stop) : m_stop(stop) {}
+    ~StopOnLeaving() { m_stop.store(true, std::memory_order_relaxed); }
+    StopOnLeaving(const StopOnLeaving&) = delete;
+    StopOnLeaving& operator=(const StopOnLeaving&) = delete;
+
+private:
+    std::atomic<bool>& m_stop;
+};
+
+/// Whether the parts may run on connections of their own: see readInParts.
+std::optional<FileId> fileForOthers(Connection& connection, sqlite3* db, std::size_t parts) {
+    if (parts < 2 || !connection.readOnly() || connection.transactionDepth() > 0 || keepsWriteAheadLog(db)) {
+        return std::nullopt;
+    }
+    return openFileAt(db, connection.path());
+}
+
+std::vector<ReadRows> readEach(Connection& connection, const std::vector<PartStatement>& parts,
+                               const std::vector<std::string>& plan) {
+    sqlite3* db = connection.handle(recordsetSource);
+    const std::optional<FileId> file = fileForOthers(connection, db, parts.size());
+    std::vector<ReadRows> read;
+    read.reserve(parts.size());
+    if (!file) {
+        for (const PartStatement& part : parts) {
+            read.push_back(readPart(db, part));
+        }
+        return read;
+    }
+    // Held open until every part is read: no writer changes the file between the parts.
+    const StatementPtr hold =
+        prepareOne(db, "SELECT 1 FROM sqlite_master", recordsetSource, SqlContext::Statement);
+    const int rc = sqlite3_step(hold.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        throwSqliteError(db, rc, recordsetSource, SqlContext::Statement);
+    }
+    // Asked before the parts start as well: a stop before then is no reason to read them.
+    if (!connection.keepGoing()) {
+        throwSqliteError(db, SQLITE_INTERRUPT, recordsetSource, SqlContext::Statement);
+    }
+    std::atomic<bool> stop = false;
+    std::vector<std::future<std::optional<ReadRows>>> pending;
+    const StopOnLeaving stopOnLeaving(stop); // destroyed before `pending` waits for the threads
+    pending.reserve(parts.size());
+    for (const PartStatement& part : parts) {
+        pending.push_back(std::async(std::launch::async, [&connection, &file, &part, &plan, &stop] {
+            return readApart(connection.path(), *file, part, plan, stop);
+        }));
+    }
+    for (auto& part : pending) {
+        while (part.wait_for(kAskEvery) != std::future_status::ready) {
+            if (!stop.load(std::memory_order_relaxed) && !connection.keepGoing()) {
+                stop.store(true, std::memory_order_relaxed);
+            }
+        }
+    }
+    std::exception_ptr failure;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        try {
+            std::optional<ReadRows> rows = pending[p].get();
+            read.push_back(rows ? std::move(*rows) : readPart(db, parts[p]));
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (stop.load(std::memory_order_relaxed)) {
+        throwSqliteError(db, SQLITE_INTERRUPT, recordsetSource, SqlContext::Statement);
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return read;
+}
+
+/// An order value as SQLite orders it: Null first, then numbers by value, then texts by their bytes.
+struct OrderKey {
+    int rank = 0;
+    double number = 0;
+    std::int64_t whole = 0;
+    bool isWhole = false;
+    std::string_view text;
+
+    explicit OrderKey(const FieldView& v) {
+        switch (v.type()) {
+        case FieldView::Type::Empty:
+        case FieldView::Type::Null:
+            return;
+        case FieldView::Type::Integer:
+            rank = 1;
+            whole = v.asInteger();
+            isWhole = true;
+            return;
+        case FieldView::Type::Double:
+            rank = 1;
+            number = v.asDouble();
+            return;
+        case FieldView::Type::Text:
+            rank = 2;
+            text = v.asText();
+            return;
+        default:
+            throw jet::makeError(jet::InvalidOperation, recordsetSource);
+        }
+    }
+
+    [[nodiscard]] bool before(const OrderKey& other) const {
+        if (rank != other.rank) {
+            return rank < other.rank;
+        }
+        if (rank == 1) {
+            if (isWhole && other.isWhole) {
+                return whole < other.whole;
+            }
+            return (isWhole ? static_cast<double>(whole) : number) <
+                   (other.isWhole ? static_cast<double>(other.whole) : other.number);
+        }
+        return rank == 2 && text < other.text;
+    }
+};
+
+std::size_t fieldIndex(const std::vector<ColumnInfo>& columns, std::string_view name) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (equalsNoCase(columns[c].name, name)) {
+            return c;
+        }
+    }
+    throw jet::makeError(jet::ItemNotFound, recordsetSource);
+}
+
+/// The parts' rows merged by the field at `column`, equal values in the order of the parts.
+void merge(const std::vector<ReadRows>& read, std::size_t column, PackedRows& into) {
+    std::vector<std::size_t> next(read.size(), 0);
+    std::vector<std::optional<OrderKey>> heads(read.size());
+    const auto advance = [&](std::size_t p) {
+        heads[p].reset();
+        if (next[p] < read[p].rows.size()) {
+            heads[p].emplace(read[p].rows.view(next[p], column));
+        }
+    };
+    for (std::size_t p = 0; p < read.size(); ++p) {
+        advance(p);
+    }
+    for (;;) {
+        std::optional<std::size_t> first;
+        for (std::size_t p = 0; p < read.size(); ++p) {
+            if (heads[p] && (!first || heads[p]->before(*heads[*first]))) {
+                first = p;
+            }
+        }
+        if (!first) {
+            return;
+        }
+        into.appendRowOf(read[*first].rows, next[*first]);
+        ++next[*first];
+        advance(*first);
+    }
+}
+
+} // namespace
+
+std::optional<ReadRows> readInParts(Connection& connection, const PartStatement& whole,
+                                    const std::vector<PartStatement>& parts, std::string_view orderField) {
+    sqlite3* db = connection.handle(recordsetSource);
+    const std::optional<std::vector<std::string>> plan = rangePlan(db, whole);
+    if (parts.empty() || !plan) {
+        return std::nullopt;
+    }
+    for (const PartStatement& part : parts) {
+        if (rangePlan(db, part) != plan) {
+            return std::nullopt;
+        }
+    }
+    std::vector<ReadRows> read = readEach(connection, parts, *plan);
+    ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
+    for (const ReadRows& part : read) {
+        if (part.columns.size() != all.columns.size()) {
+            throw jet::makeError(jet::InvalidOperation, recordsetSource);
+        }
+    }
+    if (orderField.empty()) {
+        for (const ReadRows& part : read) {
+            for (std::size_t i = 0; i < part.rows.size(); ++i) {
+                all.rows.appendRowOf(part.rows, i);
+            }
+        }
+        return all;
+    }
+    merge(read, fieldIndex(all.columns, orderField), all.rows);
+    return all;
+}
+
+} // namespace platform::db

@@ -1,0 +1,188 @@
+#include "DaoTestSupport.h"
+#include "platform/VbConvert.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+using daotest::errorNumber;
+using namespace platform::db;
+
+namespace {
+
+using Rows = std::vector<std::vector<platform::Variant>>;
+
+constexpr int kOuterRows = 4000;
+
+// Rows of `b` hang off rows of `a`, three each, with few distinct order values: many rows share one,
+// in every part. Some order values are Null or fractions, some names longer than a short text.
+const std::string kSchema =
+    "CREATE TABLE a(id INTEGER PRIMARY KEY, v INTEGER);"
+    "CREATE TABLE b(id INTEGER PRIMARY KEY, a_id INTEGER, k, name TEXT, g INTEGER);"
+    "CREATE INDEX b_a ON b(a_id);"
+    "CREATE INDEX b_g ON b(g);"
+    "CREATE TABLE big(v INTEGER);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+    std::to_string(kOuterRows) +
+    ") INSERT INTO a SELECT i, i % 7 FROM n;"
+    "INSERT INTO b(a_id, k, name, g) SELECT a.id, CASE WHEN (a.id * 7 + j) % 41 = 0 THEN NULL "
+    "WHEN (a.id + j) % 53 = 0 THEN ((a.id * 13 + j) % 17) + 0.5 ELSE (a.id * 13 + j * 5) % 17 END, "
+    "CASE WHEN a.id % 97 = 0 THEN printf('%.300c', 'x') ELSE 'n' || a.id || '-' || j END, (a.id + j) % 10 "
+    "FROM a, (SELECT 1 AS j UNION ALL SELECT 2 UNION ALL SELECT 3) ORDER BY random();"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+    "INSERT INTO big SELECT i FROM n;"
+    "ANALYZE;";
+
+class SnapshotInPartsTest : public daotest::DatabaseFixture {
+protected:
+    void SetUp() override { build(kSchema); }
+};
+
+Rows rowsOf(const std::shared_ptr<Recordset>& rs) {
+    Rows rows;
+    for (; !rs->eof(); rs->moveNext()) {
+        std::vector<platform::Variant> row;
+        for (std::int32_t c = 0; c < rs->fieldCount(); ++c) {
+            row.push_back(rs->field(c));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+/// `statement` with `{range}` as the whole range from 1 on, and its parts over `bounds`.
+struct Split {
+    std::string whole;
+    std::vector<std::string> parts;
+};
+
+Split split(const std::string& statement, const std::string& key, const std::vector<int>& bounds) {
+    const auto with = [&](const std::string& range) {
+        std::string sql = statement;
+        sql.replace(sql.find("{range}"), 7, range);
+        return sql;
+    };
+    Split s{with(key + " >= 1"), {}};
+    for (std::size_t p = 0; p < bounds.size(); ++p) {
+        const std::string from = key + " >= " + std::to_string(p == 0 ? 1 : bounds[p - 1]);
+        s.parts.push_back(with(from + " AND " + key + " < " + std::to_string(bounds[p])));
+    }
+    s.parts.push_back(with(key + " >= " + std::to_string(bounds.back())));
+    return s;
+}
+
+const std::vector<int> kBounds{700, 1500, 1501, 2900};
+
+const std::string kJoin = "SELECT a.id AS aid, b.id AS bid, b.k AS k, b.name AS name FROM a INNER JOIN b ON "
+                          "a.id = b.a_id WHERE {range} AND a.v >= 0";
+
+/// `rows` ordered by the field at `k` alone, equal values as they stand: the rows of parts put one
+/// after another, merged.
+Rows mergedByKey(Rows rows, std::size_t k) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& x, const auto& y) {
+        if (x[k].isNull() || y[k].isNull()) {
+            return x[k].isNull() && !y[k].isNull();
+        }
+        return platform::CDbl(x[k]) < platform::CDbl(y[k]);
+    });
+    return rows;
+}
+
+/// The rows of each part, one part after another.
+Rows rowsOfEach(Database& db, const std::vector<std::string>& parts) {
+    Rows rows;
+    for (const std::string& part : parts) {
+        const Rows some = rowsOf(db.openRecordset(part, RecordsetType::Snapshot));
+        rows.insert(rows.end(), some.begin(), some.end());
+    }
+    return rows;
+}
+
+} // namespace
+
+// The parts, read on connections of their own or one after another, give the whole statement's rows in
+// its order: ties of the order field in the order SQLite read them, across the parts too.
+TEST_F(SnapshotInPartsTest, PartsGiveTheRowsOfTheWholeStatementInItsOrder) {
+    struct Case {
+        const char* name;
+        bool readOnly;
+        bool ordered;
+        std::vector<int> bounds;
+    };
+    const Case cases[] = {
+        {"read-only file, merged", true, true, kBounds},
+        {"read-only file, one after another", true, false, kBounds},
+        {"file open for writing, merged", false, true, kBounds},
+        {"two parts", true, true, {2000}},
+        {"parts past the last id", true, true, {3999, 5000, 9000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto db = open(c.readOnly);
+        const Split s = split(kJoin + (c.ordered ? " ORDER BY b.k" : ""), "a.id", c.bounds);
+        const Rows whole = rowsOf(db->openRecordset(s.whole, RecordsetType::Snapshot));
+        ASSERT_EQ(whole.size(), 3U * kOuterRows);
+        const auto rs = db->openSnapshotInParts(s.whole, s.parts, c.ordered ? "K" : "");
+        EXPECT_EQ(rowsOf(rs), whole);
+        // A snapshot as any other: back to the start and counted.
+        rs->moveFirst();
+        EXPECT_EQ(rs->recordCount(), static_cast<std::int32_t>(whole.size()));
+        if (c.ordered) {
+            // Equal values do not come as the parts' own order would have them: a merge that took them
+            // by part or by position would show.
+            Rows byRow = whole;
+            std::stable_sort(byRow.begin(), byRow.end(), [](const auto& x, const auto& y) {
+                return platform::CDbl(x[1]) < platform::CDbl(y[1]);
+            });
+            EXPECT_NE(mergedByKey(byRow, 2), whole);
+        }
+    }
+}
+
+// Where SQLite reads the whole statement another way (here from the other table's index, whose rows
+// lie in another order), its rows come as it reads them, not merged from the parts.
+TEST_F(SnapshotInPartsTest, AWholeStatementReadOtherwiseIsReadAsItIs) {
+    const auto db = open(true);
+    const Split s = split(kJoin + " AND b.g = 3 ORDER BY b.k", "a.id", kBounds);
+    const Rows whole = rowsOf(db->openRecordset(s.whole, RecordsetType::Snapshot));
+    ASSERT_FALSE(whole.empty());
+    ASSERT_NE(mergedByKey(rowsOfEach(*db, s.parts), 2), whole) << "the parts merged must differ";
+    EXPECT_EQ(rowsOf(db->openSnapshotInParts(s.whole, s.parts, "k")), whole);
+}
+
+TEST_F(SnapshotInPartsTest, AStopOfTheWatchStopsEveryPartAndTheDatabaseReadsOn) {
+    const auto db = open(true);
+    // Long enough per part for the watch to be asked while the parts run.
+    const Split s = split("SELECT a.id AS id, Count(*) AS n FROM a, big, big AS big2 WHERE {range} AND "
+                          "big.v + big2.v > a.v GROUP BY a.id ORDER BY n",
+                          "a.id", kBounds);
+    for (const int stopAfter : {0, 2}) {
+        SCOPED_TRACE(stopAfter);
+        int asked = 0;
+        {
+            const ProgressWatch watch(db, [&] { return asked++ < stopAfter; });
+            EXPECT_EQ(errorNumber([&] { static_cast<void>(db->openSnapshotInParts(s.whole, s.parts, "n")); }),
+                      jet::Cancelled);
+        }
+        EXPECT_GT(asked, stopAfter);
+        EXPECT_EQ(db->openRecordset("SELECT Count(*) FROM a", RecordsetType::Snapshot)->field(0),
+                  platform::Variant(std::int64_t{kOuterRows}));
+    }
+}
+
+TEST_F(SnapshotInPartsTest, AFailureOfAPartIsTheWholeStatementsFailure) {
+    const auto db = open(true);
+    // Only rows of the third part fail.
+    const Split s = split("SELECT a.id AS id, IIf(a.id = 1600, CLng('x'), a.id) AS v FROM a WHERE {range} "
+                          "ORDER BY a.v",
+                          "a.id", kBounds);
+    const std::int32_t expected =
+        errorNumber([&] { rowsOf(db->openRecordset(s.whole, RecordsetType::Snapshot)); });
+    ASSERT_NE(expected, 0);
+    EXPECT_EQ(errorNumber([&] { rowsOf(db->openSnapshotInParts(s.whole, s.parts, "v")); }), expected);
+    const Split join = split(kJoin + " ORDER BY b.k", "a.id", kBounds);
+    EXPECT_EQ(
+        errorNumber([&] { static_cast<void>(db->openSnapshotInParts(join.whole, join.parts, "missing")); }),
+        jet::ItemNotFound);
+}
