@@ -13,8 +13,9 @@ std::shared_ptr<ChemicalCompostion> ChemicalCompostions::Add(const platform::db:
         entry->CompositonDesignation = rows::text(*composition, "Bezeichnung");
     }
     if (rows::hasRows(&values)) {
+        const Elements::Columns columns(values, footnotes);
         for (values.moveFirst(); !values.eof(); values.moveNext()) {
-            entry->Elements->Add(values, footnotes);
+            entry->Elements->Add(values, footnotes, columns);
         }
     }
     add(entry, front);

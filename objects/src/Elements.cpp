@@ -12,37 +12,57 @@ void readListValues(const platform::db::Recordset& rs, objects::Element& element
 }
 
 /// The footnotes of one element out of the footnotes of its whole composition.
-void addFootnotes(platform::db::Recordset& footnotes, objects::Element& element) {
+void addFootnotes(platform::db::Recordset& footnotes, const Elements::Columns& columns,
+                  objects::Element& element) {
     if (!rows::hasRows(&footnotes)) {
         return;
     }
     const auto symbol = platform::foldCase(element.Element);
     for (footnotes.moveFirst(); !footnotes.eof(); footnotes.moveNext()) {
-        if (platform::foldCase(rows::text(footnotes, "ID_Element")) != symbol) {
+        if (platform::foldCase(rows::trimmedAt(footnotes, columns.footnoteElement)) != symbol) {
             continue;
         }
         auto footnote = std::make_shared<objects::Footnote>();
-        footnote->Symbol = rows::text(footnotes, "Zeichen");
-        footnote->Footnote = rows::text(footnotes, "Fussnote");
+        footnote->Symbol = rows::trimmedAt(footnotes, columns.mark);
+        footnote->Footnote = rows::trimmedAt(footnotes, columns.footnote);
         element.Footnotes->Add(std::move(footnote));
     }
 }
 
 } // namespace
 
+Elements::Columns::Columns(const platform::db::Recordset& rs, const platform::db::Recordset* footnotes)
+    : element(rs.fieldPosition("ID_Element")), minimum(rs.fieldPosition("MinWert")),
+      maximum(rs.fieldPosition("MaxWert")), others(rs.fieldPosition("Sonstiges")),
+      decimals(rs.fieldPosition("Anzahl_NK")), order(rs.fieldPosition("Sortierung")),
+      onlySearch(rs.fieldPosition("NurSuchen")), optional(rs.fieldPosition("KannWert")),
+      rest(rs.fieldPosition("Rest")) {
+    if (rows::hasRows(footnotes)) {
+        footnoteElement = footnotes->fieldPosition("ID_Element");
+        mark = footnotes->fieldPosition("Zeichen");
+        footnote = footnotes->fieldPosition("Fussnote");
+    }
+}
+
 std::shared_ptr<objects::Element> Elements::Add(const platform::db::Recordset& rs,
                                                 platform::db::Recordset* footnotes) {
+    return Add(rs, footnotes, Columns(rs, footnotes));
+}
+
+std::shared_ptr<objects::Element> Elements::Add(const platform::db::Recordset& rs,
+                                                platform::db::Recordset* footnotes, const Columns& columns) {
     auto entry = std::make_shared<objects::Element>();
-    entry->Element = rows::text(rs, "ID_Element");
-    entry->MinValue = rs.field("MinWert");
-    entry->MaxValue = rs.field("MaxWert");
-    entry->Others = rows::text(rs, "Sonstiges");
-    readListValues(rs, *entry);
-    entry->OnlySearch = rows::flag(rs, "NurSuchen");
-    entry->OptionalValue = rows::flag(rs, "KannWert");
-    entry->Rest = rows::flag(rs, "Rest");
+    entry->Element = rows::trimmedAt(rs, columns.element);
+    entry->MinValue = rs.field(columns.minimum);
+    entry->MaxValue = rs.field(columns.maximum);
+    entry->Others = rows::trimmedAt(rs, columns.others);
+    entry->Backnumbers = static_cast<std::int16_t>(rows::numberAt(rs, columns.decimals, 2));
+    entry->Order = static_cast<std::int16_t>(rows::numberAt(rs, columns.order, 99));
+    entry->OnlySearch = rows::flagAt(rs, columns.onlySearch);
+    entry->OptionalValue = rows::flagAt(rs, columns.optional);
+    entry->Rest = rows::flagAt(rs, columns.rest);
     if (footnotes != nullptr) {
-        addFootnotes(*footnotes, *entry);
+        addFootnotes(*footnotes, columns, *entry);
     }
     append(entry);
     return entry;

@@ -154,12 +154,14 @@ void Material::LoadStandardComparisons(objects::StandardComparisons& part) {
     if (!rows::hasRows(rs)) {
         return;
     }
+    const objects::StandardComparisons::Columns columns(*rs);
+    const std::int32_t countryColumn = rs->fieldPosition("ID_Land");
     for (; !rs->eof(); rs->moveNext()) {
         // The steel itself in its own country is what the comparison is made for.
-        const bool itself =
-            rows::idText(*rs, "ID_Stahl", "") == m_steelId && rows::number(*rs, "ID_Land") == m_countryId;
+        const bool itself = rows::idTextAt(*rs, columns.steel, "") == m_steelId &&
+                            rows::numberAt(*rs, countryColumn) == m_countryId;
         if (!itself) {
-            part.Add(*rs, shownIn);
+            part.Add(*rs, columns, shownIn);
         }
     }
     rs->close();

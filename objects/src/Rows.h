@@ -84,14 +84,49 @@ namespace orvik::objects::rows {
     return platform::CLng(rs.field(column));
 }
 
-/// The column as a truth value; Null (which a yes/no field of the old engine never held) is false.
-[[nodiscard]] inline bool flag(const platform::db::Recordset& rs, std::string_view column) {
-    const auto value = rs.field(column);
+/// A column by position as idText gives it (CStr, `nullText` for Null), read in place when it is Null,
+/// a text or a whole number.
+[[nodiscard]] inline std::string idTextAt(const platform::db::Recordset& rs, std::int32_t column,
+                                          std::string_view nullText) {
+    const auto view = rs.fieldView(column);
+    switch (view.type()) {
+    case platform::db::FieldView::Type::Null:
+        return std::string(nullText);
+    case platform::db::FieldView::Type::Text:
+        return std::string(view.asText());
+    case platform::db::FieldView::Type::Integer:
+        return std::to_string(view.asInteger());
+    default:
+        return platform::CStr(rs.field(column));
+    }
+}
+
+/// A column by position as number gives it (CLng, `nullValue` for Null).
+[[nodiscard]] inline std::int32_t numberAt(const platform::db::Recordset& rs, std::int32_t column,
+                                           std::int32_t nullValue = 0) {
+    if (rs.fieldView(column).type() == platform::db::FieldView::Type::Null) {
+        return nullValue;
+    }
+    return clngAt(rs, column);
+}
+
+/// A value as a truth value; Null (which a yes/no field of the old engine never held) is false.
+[[nodiscard]] inline bool flagOf(const platform::Variant& value) {
     if (value.isNull()) {
         return false;
     }
     return value.type() == platform::Variant::Type::Boolean ? value.asBoolean()
                                                             : platform::CDbl(value) != 0.0;
+}
+
+/// The column as a truth value (see flagOf).
+[[nodiscard]] inline bool flag(const platform::db::Recordset& rs, std::string_view column) {
+    return flagOf(rs.field(column));
+}
+
+/// A column by position as a truth value (see flagOf).
+[[nodiscard]] inline bool flagAt(const platform::db::Recordset& rs, std::int32_t column) {
+    return flagOf(rs.field(column));
 }
 
 /// Gives each row from the current one to its end to `entry`; a row whose entry fails is left out,

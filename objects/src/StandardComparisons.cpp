@@ -27,20 +27,36 @@ std::string StandardComparisons::StandardDesignation(const std::string& name, st
     return std::string(NonStandardised[static_cast<std::size_t>(language)]) + trimmed.substr(1);
 }
 
+StandardComparisons::Columns::Columns(const platform::db::Recordset& rs)
+    : designation(rs.fieldPosition("Id_Stahlbez")), steel(rs.fieldPosition("ID_Stahl")),
+      occurrence(rs.fieldPosition("Id_StahlbezVorkommen")), standard(rs.fieldPosition("ID_Norm")),
+      number(rs.fieldPosition("WSNr_Anzeige")), name(rs.fieldPosition("Bezeichnung")),
+      kind(rs.fieldPosition("Kennung")), country(rs.fieldPosition("Land")),
+      standardName(rs.fieldPosition("Name")) {}
+
 std::shared_ptr<StandardComparison> StandardComparisons::Add(const platform::db::Recordset& rs,
                                                              std::int32_t language) {
+    return Add(rs, Columns(rs), language);
+}
+
+std::shared_ptr<StandardComparison> StandardComparisons::Add(const platform::db::Recordset& rs,
+                                                             const Columns& columns, std::int32_t language) {
     auto entry = std::make_shared<StandardComparison>();
-    entry->Desig_ID = rows::idText(rs, "Id_Stahlbez", "0");
-    entry->Steel_ID = rows::idText(rs, "ID_Stahl", "0");
-    entry->DesigCountryId = rows::idText(rs, "Id_StahlbezVorkommen", "");
-    entry->Standard_ID = rows::number(rs, "ID_Norm");
-    entry->MaterialDesignation = rows::text(rs, "WSNr_Anzeige");
-    entry->Designation = rows::text(rs, "Bezeichnung");
-    entry->DesignationType = rows::idText(rs, "Kennung", "");
-    entry->Country = rows::text(rs, "Land");
-    const auto name = rs.field("Name");
-    entry->StandardDesignation =
-        name.isNull() ? std::string() : StandardDesignation(platform::CStr(name), language);
+    entry->Desig_ID = rows::idTextAt(rs, columns.designation, "0");
+    entry->Steel_ID = rows::idTextAt(rs, columns.steel, "0");
+    entry->DesigCountryId = rows::idTextAt(rs, columns.occurrence, "");
+    entry->Standard_ID = rows::numberAt(rs, columns.standard);
+    entry->MaterialDesignation = rows::trimmedAt(rs, columns.number);
+    entry->Designation = rows::trimmedAt(rs, columns.name);
+    entry->DesignationType = rows::idTextAt(rs, columns.kind, "");
+    entry->Country = rows::trimmedAt(rs, columns.country);
+    const auto name = rs.fieldView(columns.standardName);
+    if (name.type() == platform::db::FieldView::Type::Text) {
+        entry->StandardDesignation = StandardDesignation(std::string(name.asText()), language);
+    } else if (name.type() != platform::db::FieldView::Type::Null) {
+        entry->StandardDesignation =
+            StandardDesignation(platform::CStr(rs.field(columns.standardName)), language);
+    }
     append(entry);
     return entry;
 }

@@ -4,12 +4,20 @@
 #include "objects/PropertyBag.h"
 
 #include "PrintTestSupport.h"
+#include "common/Helper.h"
 #include "objects/PropertyBags.h"
 #include "objects/XmlPropertyBagBuilder.h"
 #include "platform/CallError.h"
+#include "platform/TextCase.h"
+#include "platform/VbConvert.h"
 #include "test_support/TestEnvironment.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +139,123 @@ TEST_F(XmlPropertyBagTest, DecimalsReadTheSameUnderEitherSeparator) {
         ASSERT_NE(bag, nullptr);
         EXPECT_EQ(number(bag->Properties->Item(1)->Value_min), 1.5) << separator;
         EXPECT_EQ(number(bag->Properties->Item(1)->Value_max), 1.25) << separator;
+    }
+}
+
+// A value's attributes are read in one pass: in any order, among attributes of other names that
+// begin alike, the first of a name counts, as a search by name finds it.
+TEST_F(XmlPropertyBagTest, AttributesReadAlikeInAnyOrderAmongLookalikes) {
+    struct Attribute {
+        std::string name;
+        std::string value;
+    };
+    const std::vector<Attribute> read = {
+        {"NE", "Härte"}, {"n", "12.5"}, {"U", "HV"}, {"FZ", "1)"}, {"E", "9"}};
+    const std::vector<Attribute> lookalikes = {{"NEx", "a"}, {"nn", "99"},  {"Ux", "b"},  {"FZZ", "c"},
+                                               {"EE", "8"},  {"ZTnx", "1"}, {"Neu", "d"}, {"e", "7"}};
+    std::mt19937 random(4711);
+    for (int run = 0; run < 200; ++run) {
+        std::vector<Attribute> attributes = read;
+        attributes.insert(attributes.end(), lookalikes.begin(), lookalikes.end());
+        std::shuffle(attributes.begin(), attributes.end(), random);
+        // A second attribute of a name read comes after the first; it does not count.
+        attributes.push_back({read[random() % read.size()].name, "0"});
+        std::string xml = "<Eigenschaften><Wert";
+        for (const Attribute& attribute : attributes) {
+            xml += " " + attribute.name + "=\"" + attribute.value + "\"";
+        }
+        xml += "/></Eigenschaften>";
+        const auto bag = build(xml);
+        ASSERT_NE(bag, nullptr) << xml;
+        const auto property = bag->Properties->Item(1);
+        EXPECT_EQ(property->Name, "Härte") << xml;
+        EXPECT_EQ(number(property->Value_min), 12.5) << xml;
+        EXPECT_EQ(property->unit, "HV") << xml;
+        EXPECT_EQ(property->Footnote_Symbol, "1)") << xml;
+        EXPECT_EQ(property->propertyId, 9) << xml;
+        EXPECT_TRUE(property->Value_max.isNull()) << xml;
+    }
+}
+
+// A decimal is read as Str2Dbl reads the text with the user's separator in place of the point,
+// whatever the text (plain decimals are read straight, every other text through Str2Dbl).
+TEST_F(XmlPropertyBagTest, DecimalsReadAsStr2DblReadsThem) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.0",
+                                      "007.50",
+                                      "470.5",
+                                      "1.25",
+                                      "-20",
+                                      "5.",
+                                      ".5",
+                                      "+5",
+                                      "1e3",
+                                      "1,5",
+                                      "1.2.3",
+                                      "--1",
+                                      "-",
+                                      "abc",
+                                      " 7 ",
+                                      "0.1",
+                                      "123456789012345678901234567890.5",
+                                      "1e400",
+                                      "4.9e-324"};
+    std::mt19937 random(11);
+    for (int k = 0; k < 300; ++k) {
+        const auto digits = [&](int most) {
+            std::string text;
+            for (int d = 1 + static_cast<int>(random() % static_cast<unsigned>(most)); d > 0; --d) {
+                text += static_cast<char>('0' + random() % 10);
+            }
+            return text;
+        };
+        texts.push_back((random() % 3 == 0 ? "-" : "") + digits(12) +
+                        (random() % 2 == 0 ? "." + digits(12) : ""));
+    }
+    for (const char* separator : {",", "."}) {
+        const test_support::ScopedEnv env("GK_DECIMAL_SEPARATOR", separator);
+        for (const std::string& text : texts) {
+            const auto bag = build(R"(<Eigenschaften><Wert E="1" n=")" + text + R"("/></Eigenschaften>)");
+            ASSERT_NE(bag, nullptr) << text;
+            std::string local = text;
+            std::replace(local.begin(), local.end(), '.', separator[0]);
+            Variant expected;
+            try {
+                expected = Variant(
+                    orvik::common::Helper::Str2Dbl(std::string(platform::trimBlanks(local)), separator));
+            } catch (const platform::CallError&) {
+            }
+            const Variant& read = bag->Properties->Item(1)->Value_min;
+            ASSERT_EQ(read.type(), expected.type()) << text << " under " << separator;
+            if (expected.type() == Variant::Type::Double) {
+                EXPECT_EQ(std::signbit(read.asDouble()), std::signbit(expected.asDouble())) << text;
+                EXPECT_EQ(read.asDouble(), expected.asDouble()) << text << " under " << separator;
+            }
+        }
+    }
+}
+
+// An id written as plain digits is read without the locale; every other text as CLng reads it, an
+// id that CLng cannot read left at 0.
+TEST_F(XmlPropertyBagTest, IdsReadAsCLngReadsThem) {
+    for (const char* separator : {",", "."}) {
+        const test_support::ScopedEnv env("GK_DECIMAL_SEPARATOR", separator);
+        for (const char* id : {"7", "007", " 12 ", "0", "2147483647", "2147483648", "99999999999999999999",
+                               "-3", "+4", "3.6", "3,6", "2.5", "1e3", "&H10", "12a", "1 2", "", "   "}) {
+            const auto bag =
+                build(std::string(R"(<Eigenschaften><Wert E=")") + id + R"("/></Eigenschaften>)");
+            ASSERT_NE(bag, nullptr) << id;
+            std::int32_t expected = 0;
+            const std::string trimmed(platform::trimBlanks(id));
+            if (!trimmed.empty()) {
+                try {
+                    expected = platform::CLng(Variant(trimmed));
+                } catch (const platform::CallError&) {
+                }
+            }
+            EXPECT_EQ(bag->Properties->Item(1)->propertyId, expected) << id << " under " << separator;
+        }
     }
 }
 

@@ -43,6 +43,18 @@ public:
     /// moved. Throws for a missing column.
     std::shared_ptr<objects::Element> Add(const platform::db::Recordset& rs,
                                           platform::db::Recordset* footnotes);
+
+    /// The positions of the columns Add reads, found once for every row of a record set.
+    struct Columns {
+        /// Throws for a missing column of `rs` or of `footnotes` (may be nullptr), as Add does.
+        Columns(const platform::db::Recordset& rs, const platform::db::Recordset* footnotes);
+        std::int32_t element, minimum, maximum, others, decimals, order, onlySearch, optional, rest;
+        /// In the footnotes; -1 without them.
+        std::int32_t footnoteElement = -1, mark = -1, footnote = -1;
+    };
+    /// Add, the columns found before.
+    std::shared_ptr<objects::Element> Add(const platform::db::Recordset& rs,
+                                          platform::db::Recordset* footnotes, const Columns& columns);
     /// Adds the element of the current row of the element list under its symbol. Throws 457 for a
     /// symbol already here.
     std::shared_ptr<objects::Element> AddListElement(const platform::db::Recordset& rs);

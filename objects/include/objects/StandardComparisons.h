@@ -38,6 +38,16 @@ public:
     /// added then.
     std::shared_ptr<StandardComparison> Add(const platform::db::Recordset& rs, std::int32_t language);
 
+    /// The positions of the columns Add reads, found once for every row of a record set.
+    struct Columns {
+        /// Throws for a missing column, as Add does.
+        explicit Columns(const platform::db::Recordset& rs);
+        std::int32_t designation, steel, occurrence, standard, number, name, kind, country, standardName;
+    };
+    /// Add, the columns found before.
+    std::shared_ptr<StandardComparison> Add(const platform::db::Recordset& rs, const Columns& columns,
+                                            std::int32_t language);
+
     /// The display name of a standard: the trimmed name, where a name that begins with "-" (the
     /// steels of no standard) shows the group text of `language` (0 German, 1 French, 2 English) in
     /// place of that "-"; any other language keeps the name.

@@ -120,7 +120,7 @@ std::shared_ptr<Recordset> Database::openRecordset(std::string_view sourceText, 
         }
         // Ids written into the text become parameters: the statement of every id is the same.
         const JetStatementCache::Select& select = m_impl->connection->translations().select(text);
-        PreparedStatements::Kept kept = m_impl->connection->prepared().take(select.sql);
+        PreparedStatements::Kept kept = m_impl->connection->prepared().take(select.sql, select.sqlHash);
         StatementPtr stmt = std::move(kept.stmt);
         if (!stmt) {
             stmt = prepareOne(db, select.sql, source, SqlContext::Statement);
@@ -132,7 +132,7 @@ std::shared_ptr<Recordset> Database::openRecordset(std::string_view sourceText, 
             bindVariant(stmt.get(), static_cast<int>(k) + 1, select.values[k]);
         }
         return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
-            shared_from_this(), m_impl->connection, type, std::move(stmt), false, select.sql,
+            shared_from_this(), m_impl->connection, type, std::move(stmt), false, select.sql, select.sqlHash,
             std::move(kept.columns),
             type == RecordsetType::Snapshot ? select.values : std::vector<Variant>()));
     }
@@ -169,7 +169,7 @@ std::shared_ptr<Recordset> Database::openRecordset(std::string_view sourceText, 
         stmt = prepareOne(db, "SELECT" + all, source, SqlContext::Statement);
     }
     return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
-        shared_from_this(), m_impl->connection, type, std::move(stmt), rowidFirst, std::string()));
+        shared_from_this(), m_impl->connection, type, std::move(stmt), rowidFirst, std::string(), 0));
 }
 
 namespace {

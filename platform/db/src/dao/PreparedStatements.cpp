@@ -2,8 +2,8 @@
 
 namespace platform::db {
 
-PreparedStatements::Kept PreparedStatements::take(const std::string& sql) {
-    const auto found = m_index.find(sql);
+PreparedStatements::Kept PreparedStatements::take(std::string_view sql, std::size_t hash) {
+    const auto found = m_index.find(Key{sql, hash});
     if (found == m_index.end() || !found->second->kept.stmt) {
         return {};
     }
@@ -16,8 +16,8 @@ int PreparedStatements::timesPrepared(sqlite3_stmt* stmt) {
     return sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
 }
 
-void PreparedStatements::give(const std::string& sql, StatementPtr stmt, std::vector<ColumnInfo> columns,
-                              int prepared) noexcept {
+void PreparedStatements::give(const std::string& sql, std::size_t hash, StatementPtr stmt,
+                              std::vector<ColumnInfo> columns, int prepared) noexcept {
     if (!stmt || m_capacity == 0) {
         return;
     }
@@ -27,7 +27,7 @@ void PreparedStatements::give(const std::string& sql, StatementPtr stmt, std::ve
     if (timesPrepared(stmt.get()) == prepared) {
         described = std::move(columns);
     }
-    if (const auto found = m_index.find(sql); found != m_index.end()) {
+    if (const auto found = m_index.find(Key{sql, hash}); found != m_index.end()) {
         Entry& entry = *found->second;
         if (entry.kept.stmt) {
             return; // one kept per text is enough; this one is finalised
@@ -38,9 +38,9 @@ void PreparedStatements::give(const std::string& sql, StatementPtr stmt, std::ve
     }
     try {
         m_entries.push_front(Entry{sql, Kept{std::move(stmt), std::move(described)}});
-        m_index.emplace(m_entries.front().sql, m_entries.begin());
+        m_index.emplace(Key{m_entries.front().sql, hash}, m_entries.begin());
         if (m_entries.size() > m_capacity) {
-            m_index.erase(m_entries.back().sql);
+            m_index.erase(Key{m_entries.back().sql, hashOf(m_entries.back().sql)});
             m_entries.pop_back();
         }
     } catch (...) {

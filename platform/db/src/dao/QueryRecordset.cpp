@@ -11,11 +11,11 @@ namespace platform::db {
 
 QueryRecordset::QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<Connection> connection,
                                RecordsetType type, StatementPtr stmt, bool rowidFirst, std::string sql,
-                               std::optional<std::vector<ColumnInfo>> columns,
+                               std::size_t sqlHash, std::optional<std::vector<ColumnInfo>> columns,
                                std::vector<Variant> parameters)
     : Impl(std::move(owner), std::move(connection), type), m_stmt(std::move(stmt)), m_sql(std::move(sql)),
-      m_timesPrepared(PreparedStatements::timesPrepared(m_stmt.get())), m_parameters(std::move(parameters)),
-      m_rowidFirst(rowidFirst) {
+      m_sqlHash(sqlHash), m_timesPrepared(PreparedStatements::timesPrepared(m_stmt.get())),
+      m_parameters(std::move(parameters)), m_rowidFirst(rowidFirst) {
     start(columns ? std::move(*columns) : describeColumns(m_stmt.get(), m_rowidFirst ? 1 : 0));
     if (PreparedStatements::timesPrepared(m_stmt.get()) != m_timesPrepared) {
         // SQLite prepared the statement again at its first step, after another connection changed
@@ -74,7 +74,8 @@ QueryRecordset::~QueryRecordset() {
 void QueryRecordset::returnStatement() noexcept {
     if (m_stmt && !m_sql.empty() && connection()->isOpen()) {
         // Nothing reads the columns once the statement goes: the record set is closed or gone.
-        connection()->prepared().give(m_sql, std::move(m_stmt), std::move(m_columns), m_timesPrepared);
+        connection()->prepared().give(m_sql, m_sqlHash, std::move(m_stmt), std::move(m_columns),
+                                      m_timesPrepared);
     }
     m_stmt.reset();
 }

@@ -24,7 +24,7 @@ public:
     /// `parameters`: the values bound to it, for reading its rows' keys with a second statement.
     QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<Connection> connection,
                    RecordsetType type, StatementPtr stmt, bool rowidFirst, std::string sql,
-                   std::optional<std::vector<ColumnInfo>> columns = std::nullopt,
+                   std::size_t sqlHash, std::optional<std::vector<ColumnInfo>> columns = std::nullopt,
                    std::vector<Variant> parameters = {});
     /// A snapshot of rows read already, `columns` describing them.
     QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<Connection> connection,
@@ -125,6 +125,7 @@ private:
 
     StatementPtr m_stmt;
     std::string m_sql;
+    std::size_t m_sqlHash;   // PreparedStatements::hashOf(m_sql)
     int m_timesPrepared = 0; // of m_stmt when m_columns described it
     std::vector<Variant> m_parameters;
     bool m_rowidFirst;

@@ -58,6 +58,9 @@ Variant Recordset::field(std::string_view name) const {
 bool Recordset::hasField(std::string_view name) const {
     return m_impl->hasField(name);
 }
+std::int32_t Recordset::fieldPosition(std::string_view name) const {
+    return m_impl->fieldPosition(name);
+}
 FieldView Recordset::fieldView(std::int32_t index) const {
     return m_impl->fieldView(index);
 }

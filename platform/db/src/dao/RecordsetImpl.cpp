@@ -204,6 +204,15 @@ bool Recordset::Impl::hasField(std::string_view name) const {
     return columnIndex(name) >= 0;
 }
 
+std::int32_t Recordset::Impl::fieldPosition(std::string_view name) const {
+    checkOpen();
+    const int index = columnIndex(name);
+    if (index < 0) {
+        throw jet::makeError(jet::ItemNotFound, recordsetSource);
+    }
+    return index;
+}
+
 Variant Recordset::Impl::field(std::int32_t index) const {
     return fieldView(index).toVariant();
 }

@@ -54,6 +54,7 @@ public:
     [[nodiscard]] FieldView fieldView(std::int32_t index) const;
     [[nodiscard]] FieldView fieldView(std::string_view name) const;
     [[nodiscard]] bool hasField(std::string_view name) const;
+    [[nodiscard]] std::int32_t fieldPosition(std::string_view name) const;
     void setField(std::string_view name, Variant value);
 
     void addNew();

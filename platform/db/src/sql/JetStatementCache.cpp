@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::db {
 namespace {
 
@@ -82,8 +86,9 @@ bool substitute(std::string& sql, const std::string& marker, const std::string& 
     return true;
 }
 
-// Stands for a number in a shape; a text that holds it has no shape.
+// Stand for a number and for a quoted text in a shape; a text that holds either has no shape.
 constexpr char kShapeMarker = '\x1E';
+constexpr char kShapeTextMarker = '\x1D';
 // Longer numbers are not lifted (see liftable); they stay in the shape.
 constexpr std::size_t kLongestLifted = 15;
 
@@ -125,10 +130,32 @@ constexpr std::uint64_t shapingBytes(std::uint64_t word) {
            zeroBytes(word ^ (kOnes * '#')) | zeroBytes(word ^ (kOnes * '['));
 }
 
-// Where the next digit, quote, date or bracketed name starts, from `from` on. Eight characters at a
-// time: a statement is mostly names, blanks and operators, and it is looked through at every run.
+#if defined(__SSE2__)
+/// The bits of the shaping characters among the sixteen at `at`, the first character lowest.
+unsigned shapingMask(const char* at) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // A digit: its distance above '0', unsigned, is at most 9.
+    const __m128i aboveZero = _mm_sub_epi8(chunk, _mm_set1_epi8('0'));
+    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(aboveZero, _mm_set1_epi8(9)), aboveZero);
+    const __m128i marks = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('"'))),
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('#')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('['))));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digits, marks)));
+}
+#endif
+
+// Where the next digit, quote, date or bracketed name starts, from `from` on. Sixteen characters at
+// a time where the processor compares them at once, else eight: a statement is mostly names, blanks
+// and operators, and it is looked through at every run.
 std::size_t nextShaping(std::string_view text, std::size_t from) {
     std::size_t i = from;
+#if defined(__SSE2__)
+    for (; i + 16 <= text.size(); i += 16) {
+        if (const unsigned found = shapingMask(text.data() + i); found != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(found));
+        }
+    }
+#endif
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + i, sizeof word); // little-endian: the first character lowest
@@ -146,6 +173,71 @@ std::size_t nextShaping(std::string_view text, std::size_t from) {
 
 bool separatesAfter(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ')' || c == ';' || c == ',';
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// A quoted text from `begin` to `end` that is the whole right side of an `=` (not of `<=`, `>=`) and
+/// ends a condition (the text's end, `)`, `;` or a word such as AND follows): only such a text is
+/// lifted, so only it may differ among the texts of a shape. A text compared within a call, as
+/// IIf(x = '-', ...), stays in the shape.
+bool textAlone(std::string_view text, std::size_t begin, std::size_t end) {
+    std::size_t before = begin;
+    while (before > 0 && isBlank(text[before - 1])) {
+        --before;
+    }
+    if (before == 0 || text[before - 1] != '=' ||
+        (before >= 2 && (text[before - 2] == '<' || text[before - 2] == '>' || text[before - 2] == '!'))) {
+        return false;
+    }
+    std::size_t after = end;
+    while (after < text.size() && isBlank(text[after])) {
+        ++after;
+    }
+    if (after == text.size()) {
+        return true;
+    }
+    const auto next = static_cast<unsigned char>(text[after]);
+    return next == ')' || next == ';' || (after > end && std::isalpha(next) != 0);
+}
+
+/// Where the quoted text opening at `begin` ends (past its closing quote; a doubled quote stands for
+/// one), npos when it does not close.
+std::size_t quotedEnd(std::string_view text, std::size_t begin) {
+    const char quote = text[begin];
+    std::size_t from = begin + 1;
+    while (true) {
+        const std::size_t closing = text.find(quote, from);
+        if (closing == std::string_view::npos) {
+            return closing;
+        }
+        if (closing + 1 < text.size() && text[closing + 1] == quote) {
+            from = closing + 2;
+            continue;
+        }
+        return closing + 1;
+    }
+}
+
+/// The value of a quoted text slot, as the tokenizer reads it: without its quotes, a doubled quote
+/// read as one.
+std::string unquoted(std::string_view slot) {
+    const char quote = slot.front();
+    std::string value;
+    value.reserve(slot.size() - 2);
+    for (std::size_t i = 1; i + 1 < slot.size(); ++i) {
+        value += slot[i];
+        if (slot[i] == quote) {
+            ++i; // the second of the pair
+        }
+    }
+    return value;
+}
+
+bool isTextSlot(std::string_view slot) {
+    return slot.front() == '\'' || slot.front() == '"';
 }
 
 } // namespace
@@ -193,7 +285,7 @@ std::optional<JetStatementCache::Lifted> JetStatementCache::lift(std::string_vie
             normalized += '\'';
             values.emplace_back(tokens[i].text);
             isText.push_back(true);
-            offsets.push_back(std::string_view::npos);
+            offsets.push_back(tokens[i].offset);
         } else {
             normalized += numberMarker(k);
             std::int64_t value = 0;
@@ -236,13 +328,19 @@ const JetStatementCache::Select& JetStatementCache::select(std::string_view jetS
     if (shape != nullptr) {
         if (const Entry* found = find(Kind::Shape, shape->key)) {
             m_fromShape = found->value;
-            for (std::size_t k = 0; k < found->numberOfValue.size(); ++k) {
-                if (const auto number = found->numberOfValue[k]) {
-                    const std::string_view digits = shape->numbers[*number];
-                    std::int64_t value = 0;
-                    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-                    m_fromShape.values[k] = Variant(value);
+            for (std::size_t k = 0; k < found->slotOfValue.size(); ++k) {
+                const auto slot = found->slotOfValue[k];
+                if (!slot) {
+                    continue;
                 }
+                const std::string_view literal = shape->slots[*slot];
+                if (isTextSlot(literal)) {
+                    m_fromShape.values[k] = Variant(unquoted(literal));
+                    continue;
+                }
+                std::int64_t value = 0;
+                std::from_chars(literal.data(), literal.data() + literal.size(), value);
+                m_fromShape.values[k] = Variant(value);
             }
             return m_fromShape;
         }
@@ -260,8 +358,9 @@ const JetStatementCache::Select& JetStatementCache::select(std::string_view jetS
 
 bool JetStatementCache::shapeOf(std::string_view jetSql, Shape& shape) {
     shape.key.clear();
-    shape.numbers.clear();
-    if (jetSql.find(kShapeMarker) != std::string_view::npos) {
+    shape.slots.clear();
+    if (jetSql.find(kShapeMarker) != std::string_view::npos ||
+        jetSql.find(kShapeTextMarker) != std::string_view::npos) {
         return false;
     }
     shape.key.reserve(jetSql.size());
@@ -269,9 +368,23 @@ bool JetStatementCache::shapeOf(std::string_view jetSql, Shape& shape) {
     std::size_t i = 0;
     while ((i = nextShaping(jetSql, i)) != std::string_view::npos) {
         const char c = jetSql[i];
+        if (c == '\'' || c == '"') {
+            // A quoted text: passed over whole, a slot when it is compared with by `=`.
+            const std::size_t end = quotedEnd(jetSql, i);
+            if (end == std::string_view::npos) {
+                break;
+            }
+            if (textAlone(jetSql, i, end)) {
+                shape.key.append(jetSql.substr(copied, i - copied));
+                shape.key += kShapeTextMarker;
+                shape.slots.push_back(jetSql.substr(i, end - i));
+                copied = end;
+            }
+            i = end;
+            continue;
+        }
         if (!isDigit(c)) {
-            // A quoted text, bracketed name or date: passed over whole (a doubled quote closes
-            // and opens again).
+            // A bracketed name or date: passed over whole.
             const std::size_t closing = jetSql.find(c == '[' ? ']' : c, i + 1);
             if (closing == std::string_view::npos) {
                 break;
@@ -288,36 +401,42 @@ bool JetStatementCache::shapeOf(std::string_view jetSql, Shape& shape) {
         if (alone) {
             shape.key.append(jetSql.substr(copied, i - copied));
             shape.key += kShapeMarker;
-            shape.numbers.push_back(jetSql.substr(i, end - i));
+            shape.slots.push_back(jetSql.substr(i, end - i));
             copied = end;
         }
         i = end;
     }
     shape.key.append(jetSql.substr(copied));
-    return !shape.numbers.empty();
+    return !shape.slots.empty();
 }
 
 void JetStatementCache::learn(std::string_view jetSql, const Shape& shape, const Lifted& lifted) {
-    // Every number of the shape must be a lifted value, in its place: one left in the statement
-    // would be taken from this text for all the others.
-    std::vector<std::optional<std::size_t>> numberOfValue;
-    std::size_t numbers = 0;
-    for (const std::size_t offset : lifted.offsets) {
-        if (offset == std::string_view::npos) {
-            numberOfValue.emplace_back();
+    // Every slot of the shape must be a lifted value of its kind, in its place: one left in the
+    // statement would be taken from this text for all the others. A lifted text that is no slot
+    // stays in the shape, and its value with it.
+    const std::vector<Variant>& values = lifted.parameterized.values;
+    std::vector<std::optional<std::size_t>> slotOfValue;
+    std::size_t slots = 0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const bool text = values[k].type() == Variant::Type::Text;
+        const char* at = jetSql.data() + lifted.offsets[k];
+        if (slots < shape.slots.size() && shape.slots[slots].data() == at) {
+            if (isTextSlot(shape.slots[slots]) != text) {
+                return;
+            }
+            slotOfValue.emplace_back(slots++);
             continue;
         }
-        if (numbers == shape.numbers.size() || shape.numbers[numbers].data() != jetSql.data() + offset) {
+        if (!text || (slots < shape.slots.size() && shape.slots[slots].data() < at)) {
             return;
         }
-        numberOfValue.emplace_back(numbers++);
+        slotOfValue.emplace_back();
     }
-    if (numbers != shape.numbers.size() ||
-        m_index[static_cast<std::size_t>(Kind::Shape)].contains(shape.key)) {
+    if (slots != shape.slots.size() || m_index[static_cast<std::size_t>(Kind::Shape)].contains(shape.key)) {
         return;
     }
     remember(Kind::Shape, shape.key, Select{lifted.parameterized.sql, lifted.parameterized.values})
-        .numberOfValue = std::move(numberOfValue);
+        .slotOfValue = std::move(slotOfValue);
 }
 
 void JetStatementCache::clear() {
@@ -339,6 +458,7 @@ JetStatementCache::Entry* JetStatementCache::find(Kind kind, std::string_view te
 }
 
 JetStatementCache::Entry& JetStatementCache::remember(Kind kind, std::string key, Select value) {
+    value.sqlHash = std::hash<std::string_view>{}(value.sql);
     m_entries.push_front(Entry{kind, std::move(key), std::move(value), {}});
     m_index[static_cast<std::size_t>(kind)].emplace(m_entries.front().key, m_entries.begin());
     if (m_entries.size() > m_capacity) {

@@ -3,6 +3,7 @@
 #include "platform/Variant.h"
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     struct Parameterized {
         std::string sql;
         std::vector<Variant> values;
+        /// std::hash<std::string_view> of sql, made once with it, for the prepared statements kept
+        /// under it; only select()'s answers carry it.
+        std::size_t sqlHash = 0;
     };
     [[nodiscard]] std::optional<Parameterized> parameterized(std::string_view jetSql);
 
@@ -50,23 +54,24 @@ public:
 
 private:
     // A statement, a criteria, a statement with its literals replaced by markers, a SELECT as written,
-    // a SELECT with its whole numbers replaced by markers (see Shape).
+    // a SELECT with its whole numbers and compared texts replaced by markers (see Shape).
     enum class Kind { Statement, Criteria, Parameterized, Select, Shape };
     struct Entry {
         Kind kind;
         std::string key; // the text of that kind
         Select value;    // the translation; values only for a SELECT whose literals were lifted
-        /// Shape: the number each value takes, by its place among the shape's numbers; nothing for a
-        /// text, whose value is the one kept.
-        std::vector<std::optional<std::size_t>> numberOfValue;
+        /// Shape: the slot each value takes, by its place among the shape's slots; nothing for a
+        /// text that stays in the shape, whose value is the one kept.
+        std::vector<std::optional<std::size_t>> slotOfValue;
     };
-    /// A text with every whole number that stands on its own outside quotes, brackets and dates
-    /// replaced by a marker: texts of one shape differ in those numbers only, so they tokenize alike.
+    /// A text with every whole number that stands on its own outside quotes, brackets and dates, and
+    /// every quoted text that stands on its own after `=`, replaced by a marker of its kind: texts of
+    /// one shape differ in those slots only, so they tokenize alike.
     struct Shape {
         std::string key;
-        std::vector<std::string_view> numbers; // into the text, in order
+        std::vector<std::string_view> slots; // into the text, in order; a quoted text with its quotes
     };
-    /// A parameterized text with where each value's number starts in the text (npos for a text).
+    /// A parameterized text with where each value's literal starts in the text.
     struct Lifted {
         Parameterized parameterized;
         std::vector<std::size_t> offsets;

@@ -50,7 +50,8 @@ TEST_F(Fields, AliasNamesTheFieldAndTheFirstOfDuplicateNamesWins) {
 }
 
 // Names alike in length and in their first character but for the case bit, which a quick test of the
-// first character sets alike: only the whole name decides, and hasField answers as field finds.
+// first character sets alike: only the whole name decides, and hasField and fieldPosition answer as
+// field finds.
 TEST_F(Fields, ANameIsFoundByAllItsCharactersAndHasFieldAgreesWithField) {
     build("CREATE TABLE t(\"@b\" INTEGER, \"_x\" INTEGER, \"1a\" INTEGER, Name1 TEXT, name2 TEXT, x INTEGER);"
           "INSERT INTO t VALUES(1, 2, 3, 'eins', 'zwei', 7);");
@@ -84,13 +85,18 @@ TEST_F(Fields, ANameIsFoundByAllItsCharactersAndHasFieldAgreesWithField) {
             EXPECT_EQ(rs->hasField(c.name), c.value.has_value()) << c.name;
             if (c.value) {
                 EXPECT_EQ(rs->field(c.name), *c.value) << c.name;
+                EXPECT_EQ(rs->field(rs->fieldPosition(c.name)), *c.value) << c.name;
             } else {
                 EXPECT_EQ(errorNumber([&] { static_cast<void>(rs->field(c.name)); }), jet::ItemNotFound)
+                    << c.name;
+                EXPECT_EQ(errorNumber([&] { static_cast<void>(rs->fieldPosition(c.name)); }),
+                          jet::ItemNotFound)
                     << c.name;
             }
         }
         rs->close();
         EXPECT_EQ(errorNumber([&] { static_cast<void>(rs->hasField("x")); }), jet::ObjectInvalid);
+        EXPECT_EQ(errorNumber([&] { static_cast<void>(rs->fieldPosition("x")); }), jet::ObjectInvalid);
     }
 }
 
@@ -105,6 +111,15 @@ TEST_F(Fields, ColumnsOfRightNestedJoinsKeepTheirNames) {
     EXPECT_EQ(rs->fieldName(0), "Id_Land");
     EXPECT_EQ(rs->field("id_land"), Variant(7));
     EXPECT_EQ(rs->fieldName(1), "y:1"); // an alias is the caller's own name
+    // A name several tables share, found by its table as field finds it.
+    const auto all =
+        db->openRecordset("SELECT a.Id_Land, b.Id_Land, c.Id_Land FROM a INNER JOIN (b INNER JOIN c "
+                          "ON c.id = b.id) ON a.id = b.id",
+                          RecordsetType::Snapshot);
+    for (const char* name : {"Id_Land", "a.Id_Land", "B.id_land", "c.Id_Land"}) {
+        EXPECT_EQ(all->field(all->fieldPosition(name)), all->field(name)) << name;
+    }
+    EXPECT_EQ(all->field(all->fieldPosition("b.Id_Land")), Variant(6));
 }
 
 TEST_F(Fields, ValuesFollowTheStoredTypeAndTheDeclaredYesNoAndDateTypes) {

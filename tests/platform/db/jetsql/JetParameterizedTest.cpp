@@ -2,6 +2,7 @@
 // values bound gives exactly the rows of the plain translation.
 
 #include "SqliteTestSupport.h"
+#include "dao/PreparedStatements.h"
 #include "platform/CallError.h"
 #include "platform/db/sqlite/Statement.h"
 #include "sql/JetSql.h"
@@ -142,7 +143,7 @@ TEST_F(JetParameterized, AnotherIdInAStatementRunBeforeGivesItsOwnRows) {
     }
 }
 
-// The numbers of a text are found eight characters at a time: wherever a number stands, after
+// The numbers of a text are found sixteen or eight characters at a time: wherever a number stands, after
 // whatever passes before it (blanks of every length, quoted texts and bracketed names holding digits,
 // dates, characters beyond ASCII, digits within names), a text of a shape seen before takes exactly
 // its own numbers, as lifting it on its own does.
@@ -163,7 +164,7 @@ TEST_F(JetParameterized, NumbersAreFoundWhereverTheyStandInTheText) {
         {"name2 = 'b' AND ", "[a 7]"},
         {"", "x9"},
     };
-    for (std::size_t blanks = 0; blanks < 17; ++blanks) {
+    for (std::size_t blanks = 0; blanks < 33; ++blanks) {
         for (const Case& c : cases) {
             const std::string head =
                 "SELECT id FROM t WHERE " + std::string(blanks, ' ') + c.before + c.column + " = ";
@@ -213,6 +214,70 @@ TEST_F(JetParameterized, ABadTextFailsEveryTime) {
         }
     }
     EXPECT_EQ(cache.size(), 0U);
+}
+
+// The prepared statements are kept under the hash that an answer carries: an answer without it, or
+// with another, is never found among them and is prepared again at every run.
+TEST_F(JetParameterized, EveryAnswerCarriesTheHashOfItsText) {
+    const std::string texts[] = {
+        "SELECT name FROM t WHERE id = 1",                // new
+        "SELECT name FROM t WHERE id = 2",                // from the shape of the first
+        "SELECT name FROM t WHERE id = 1",                // again
+        "SELECT name FROM t WHERE code = 'x'",            // a text lifted
+        "SELECT name FROM t WHERE code = 'y'",            // another text of that statement
+        "SELECT name FROM t WHERE name Like 'b*'",        // nothing lifted
+        "SELECT name FROM t WHERE name Like 'b*'",        // again
+        "SELECT name FROM t WHERE id = 3 AND code = 'x'", // both
+        "SELECT name FROM t WHERE id = 4 AND code = 'x'",
+    };
+    for (const std::string& text : texts) {
+        const auto& select = cache.select(text);
+        EXPECT_EQ(select.sqlHash, platform::db::PreparedStatements::hashOf(select.sql)) << text;
+    }
+}
+
+// A text compared by `=` is a slot of the shape as a number is: another text in a statement run
+// before is answered from the shape, with exactly the values that lifting it on its own gives
+// (doubled quotes, either quote, digits, blanks and `=` within the text); a text compared otherwise
+// stays in the shape.
+TEST_F(JetParameterized, TextsComparedByEqualsAreTakenFromTheShape) {
+    const std::string texts[] = {"x", "it''s", "1.0401", "a = b", " 12 ", "", "\"", "K", "\xC3\xA4"};
+    const std::string heads[] = {
+        "SELECT name FROM t WHERE (code='",
+        "SELECT name FROM t WHERE id = 3 AND (code = '",
+        "SELECT name FROM t WHERE name Like 'b*' AND (code='",
+    };
+    for (const std::string& head : heads) {
+        (void)cache.select(head + "first')");
+        for (const std::string& text : texts) {
+            const std::string jet = head + text + "')";
+            const std::size_t kept = cache.size();
+            const auto& answered = cache.select(jet);
+            EXPECT_EQ(cache.size(), kept) << jet << ": kept, not answered from the shape";
+            const auto lifted = cache.parameterized(jet);
+            ASSERT_TRUE(lifted.has_value()) << jet;
+            EXPECT_EQ(answered.sql, lifted->sql) << jet;
+            EXPECT_EQ(answered.values, lifted->values) << jet;
+        }
+    }
+    // Double quotes, and keys of a statement that compares a text other than by `=`.
+    (void)cache.select("SELECT name FROM t WHERE code=\"a\" AND name >= 'b'");
+    const auto& answered = cache.select("SELECT name FROM t WHERE code=\"c\"\"d\" AND name >= 'e'");
+    const auto lifted = cache.parameterized("SELECT name FROM t WHERE code=\"c\"\"d\" AND name >= 'e'");
+    ASSERT_TRUE(lifted.has_value());
+    EXPECT_EQ(answered.sql, lifted->sql);
+    EXPECT_EQ(answered.values, lifted->values);
+    // A text compared within a call is no slot: the statement's ids are still taken from its shape.
+    (void)cache.select("SELECT IIf(code='-', 'a', 'b') AS c FROM t WHERE id = 1");
+    const std::size_t kept = cache.size();
+    const auto& call = cache.select("SELECT IIf(code='-', 'a', 'b') AS c FROM t WHERE id = 2");
+    EXPECT_EQ(cache.size(), kept) << "kept, not answered from the shape";
+    EXPECT_EQ(call.values,
+              cache.parameterized("SELECT IIf(code='-', 'a', 'b') AS c FROM t WHERE id = 2")->values);
+    EXPECT_EQ(rowsWithValues(db, cache.select("SELECT name FROM t WHERE (code='12')")),
+              std::vector<std::string>{"Ölfeld"});
+    EXPECT_EQ(rowsWithValues(db, cache.select("SELECT name FROM t WHERE (code='x')")),
+              std::vector<std::string>{"it's"});
 }
 
 } // namespace

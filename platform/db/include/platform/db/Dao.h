@@ -127,6 +127,9 @@ public:
     /// True when field(name) finds a field of that name: a reader of rows from statements with other
     /// columns asks instead of trapping the failure, which costs far more than the read.
     [[nodiscard]] bool hasField(std::string_view name) const;
+    /// The position that field(name) reads, for a reader of many rows that finds its columns once
+    /// instead of by name at every row; throws 3265 for an unknown name as field(name) does.
+    [[nodiscard]] std::int32_t fieldPosition(std::string_view name) const;
     /// The same fields read in place (see FieldView for how long a view stays valid); they fail as
     /// field() does.
     [[nodiscard]] FieldView fieldView(std::int32_t index) const;
