@@ -116,6 +116,8 @@ uctlCompositionSearch::uctlCompositionSearch(const QString& controlName, QWidget
     m_fraAnalyseErgebnis->setObjectName(QStringLiteral("fraAnalyseErgebnis"));
     m_materialList = new display::uctlMaterialList(m_fraAnalyseErgebnis);
     m_materialList->setObjectName(QStringLiteral("uctlMaterialList"));
+    // The hits' columns from the start: a search then lays out no column of the list again.
+    m_materialList->setListType(1);
     m_hits = new HitComparisonGrid(m_fraAnalyseErgebnis);
 
     m_cboSuchenAnalyse->setEnabled(false);
@@ -398,12 +400,14 @@ void uctlCompositionSearch::Search(bool isFuzzy, int reqCompositions, int maxTol
     // The emptied list has no count; a search that runs tells its own.
     setStatusBarText(QString());
     emit DisplayStatusBarText(statusBarText());
-    if (m_grid->isValid()) {
+    if (m_grid->TakeForSearch()) {
         SearchComposition(isFuzzy, reqCompositions, maxTolerance);
     }
     setControlsEnabled(true);
-    m_grid->AddEmptyRow();
     m_materialList->setFocus();
+    m_grid->grid().layOutNow();
+    m_hits->layOutNow();
+    m_materialList->grid()->doItemsLayout();
     QApplication::processEvents();
 }
 
