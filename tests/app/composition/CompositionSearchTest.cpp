@@ -191,6 +191,8 @@ private slots:
         QFETCH(int, searches);
         QFETCH(bool, scrolls);
         auto p = panel(advanced);
+        // Painted only once it is over, however slowly this build searches.
+        p->setProgressQuietStart(std::chrono::hours(1));
         selectEu(*p);
         p->compositionGrid().LoadRows(analysisOf(criteria));
         p->show();
