@@ -421,7 +421,6 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
     display::StatementProgress watched(this, text(TextID::Suche_laeuft), text(TextID::Suche_abbrechen),
                                        connection ? connection->Database() : nullptr, m_progressQuietStart);
     watched.whenEventsStart([this] { setControlsEnabled(false); });
-    auto* progress = &watched.window();
     try {
         m_SearchItems = m_grid->GetCompositionSearchItems();
         const int country = selectedCountry();
@@ -429,12 +428,13 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
             FuzzyProgress steps = m_fuzzyProgress;
             if (!steps) {
                 using orvik::common::ProgressPace;
-                steps = [progress,
+                steps = [&watched,
                          pace = ProgressPace(ProgressPace::Frame,
                                              ProgressPace::Clock::now() + m_progressQuietStart),
                          this](int step, int tolerance) mutable {
                     // Events too only on the steps shown: each time they repaint the window.
                     if (pace.due(ProgressPace::Clock::now())) {
+                        auto* progress = &watched.window();
                         progress->setLabelText(
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
                         progress->setMaximum(step + 1);
@@ -442,7 +442,7 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
                         setControlsEnabled(false);
                         QApplication::processEvents();
                     }
-                    return !progress->wasCanceled();
+                    return !watched.stopped();
                 };
             }
             m_rsHits = application()->CompositionFuzzySearch(
