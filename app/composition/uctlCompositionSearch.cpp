@@ -405,6 +405,7 @@ void uctlCompositionSearch::Search(bool isFuzzy, int reqCompositions, int maxTol
     }
     setControlsEnabled(true);
     m_materialList->setFocus();
+    // Laid out now, not by the views' timers after the window has painted: it paints once.
     m_grid->grid().layOutNow();
     m_hits->layOutNow();
     m_materialList->grid()->doItemsLayout();
