@@ -278,6 +278,19 @@ void uctlCompositionGrid::Sort() {
 bool uctlCompositionGrid::ValidateRows() {
     const auto verdict = m_rows.ValidateRows();
     render();
+    return reported(verdict);
+}
+
+bool uctlCompositionGrid::TakeForSearch() {
+    hideEditors();
+    m_rows.RemoveEmptyRows();
+    const auto verdict = m_rows.ValidateRows();
+    m_rows.AddEmptyRow();
+    render();
+    return reported(verdict);
+}
+
+bool uctlCompositionGrid::reported(const CompositionRows::Verdict& verdict) {
     if (verdict.noRows) {
         message(text(TextID::Analyse_Suchen_keine_Daten_angegeben));
     } else if (!verdict.valid) {

@@ -84,6 +84,9 @@ public:
     void Clear();
     /// Hides the editors, removes the rows without element and checks the rest.
     [[nodiscard]] bool isValid();
+    /// isValid, and an empty row at the end again to go on with, shown at once: criteria that a
+    /// search leaves as they were change nothing on screen, not even the number of rows for a moment.
+    [[nodiscard]] bool TakeForSearch();
     void RemoveActiveRow();
     void Sort();
     [[nodiscard]] bool ValidateRows();
@@ -112,6 +115,8 @@ protected:
 private:
     [[nodiscard]] QString text(orvik::common::TextID id) const;
     void message(const QString& text);
+    /// Shows the message of a refused check; whether the rows can be searched.
+    bool reported(const CompositionRows::Verdict& verdict);
     void render();
     void layoutColumns();
     void hideEditors();

@@ -116,6 +116,8 @@ uctlCompositionSearch::uctlCompositionSearch(const QString& controlName, QWidget
     m_fraAnalyseErgebnis->setObjectName(QStringLiteral("fraAnalyseErgebnis"));
     m_materialList = new display::uctlMaterialList(m_fraAnalyseErgebnis);
     m_materialList->setObjectName(QStringLiteral("uctlMaterialList"));
+    // The hits' columns from the start: a search then lays out no column of the list again.
+    m_materialList->setListType(1);
     m_hits = new HitComparisonGrid(m_fraAnalyseErgebnis);
 
     m_cboSuchenAnalyse->setEnabled(false);
@@ -398,12 +400,15 @@ void uctlCompositionSearch::Search(bool isFuzzy, int reqCompositions, int maxTol
     // The emptied list has no count; a search that runs tells its own.
     setStatusBarText(QString());
     emit DisplayStatusBarText(statusBarText());
-    if (m_grid->isValid()) {
+    if (m_grid->TakeForSearch()) {
         SearchComposition(isFuzzy, reqCompositions, maxTolerance);
     }
     setControlsEnabled(true);
-    m_grid->AddEmptyRow();
     m_materialList->setFocus();
+    // Laid out now, not by the views' timers after the window has painted: it paints once.
+    m_grid->grid().layOutNow();
+    m_hits->layOutNow();
+    m_materialList->grid()->doItemsLayout();
     QApplication::processEvents();
 }
 
@@ -417,7 +422,6 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
     display::StatementProgress watched(this, text(TextID::Suche_laeuft), text(TextID::Suche_abbrechen),
                                        connection ? connection->Database() : nullptr, m_progressQuietStart);
     watched.whenEventsStart([this] { setControlsEnabled(false); });
-    auto* progress = &watched.window();
     try {
         m_SearchItems = m_grid->GetCompositionSearchItems();
         const int country = selectedCountry();
@@ -425,12 +429,13 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
             FuzzyProgress steps = m_fuzzyProgress;
             if (!steps) {
                 using orvik::common::ProgressPace;
-                steps = [progress,
+                steps = [&watched,
                          pace = ProgressPace(ProgressPace::Frame,
                                              ProgressPace::Clock::now() + m_progressQuietStart),
                          this](int step, int tolerance) mutable {
                     // Events too only on the steps shown: each time they repaint the window.
                     if (pace.due(ProgressPace::Clock::now())) {
+                        auto* progress = &watched.window();
                         progress->setLabelText(
                             QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
                         progress->setMaximum(step + 1);
@@ -438,7 +443,7 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
                         setControlsEnabled(false);
                         QApplication::processEvents();
                     }
-                    return !progress->wasCanceled();
+                    return !watched.stopped();
                 };
             }
             m_rsHits = application()->CompositionFuzzySearch(

@@ -18,6 +18,13 @@ namespace {
 
 constexpr int CellPadding = 8; // pixels beside the widest text when fitting a column
 
+/// The view of the fixed rows, which lays out at once what it would lay out after the events.
+class FixedRowsView : public QTableView {
+public:
+    using QTableView::executeDelayedItemsLayout;
+    using QTableView::QTableView;
+};
+
 void prepareView(QTableView& view) {
     view.horizontalHeader()->hide();
     view.verticalHeader()->hide();
@@ -60,7 +67,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent) {
     setMouseTracking(true);
     setTabKeyNavigation(false); // Tab leaves the grid, as with the other controls of a window
 
-    m_fixed = new QTableView(this);
+    m_fixed = new FixedRowsView(this);
     prepareView(*m_fixed);
     m_fixed->setModel(&m_model);
     m_fixed->setItemDelegate(m_delegate);
@@ -607,6 +614,12 @@ void Grid::clearCurrent() {
     selectionModel()->clear();
     m_syncing = false;
     emit RowColChange();
+}
+
+void Grid::layOutNow() {
+    applySpans();
+    executeDelayedItemsLayout();
+    static_cast<FixedRowsView*>(m_fixed)->executeDelayedItemsLayout();
 }
 
 void Grid::scheduleSpans() {

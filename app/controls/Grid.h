@@ -158,6 +158,10 @@ public:
     [[nodiscard]] controls::ScrollBars scrollBars() const { return m_scrollBars; }
     void setScrollBars(controls::ScrollBars bars);
 
+    /// Lays out now what the grid would lay out once the events run: a window that changed its grids
+    /// calls it before it returns to the events, so that it paints them once, laid out.
+    void layOutNow();
+
     // What the text service sets: the heading texts.
     [[nodiscard]] int captionRows() const override { return Rows(); }
     [[nodiscard]] int captionCols() const override { return Cols(); }

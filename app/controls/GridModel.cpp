@@ -376,10 +376,7 @@ CellAlign GridModel::cellAlignment(int row, int col) const {
 }
 
 void GridModel::setCellAlignment(int row, int col, CellAlign align) {
-    if (CellFormat* f = formatForWrite(row, col)) {
-        f->alignment = static_cast<int>(align);
-        cellChanged(row, col, Qt::TextAlignmentRole);
-    }
+    setFormatPart(row, col, &CellFormat::alignment, static_cast<int>(align), Qt::TextAlignmentRole);
 }
 
 bool GridModel::cellBold(int row, int col) const {
@@ -388,10 +385,7 @@ bool GridModel::cellBold(int row, int col) const {
 }
 
 void GridModel::setCellBold(int row, int col, bool bold) {
-    if (CellFormat* f = formatForWrite(row, col)) {
-        f->bold = bold;
-        cellChanged(row, col, Qt::FontRole);
-    }
+    setFormatPart(row, col, &CellFormat::bold, bold, Qt::FontRole);
 }
 
 QColor GridModel::cellForeColor(int row, int col) const {
@@ -400,10 +394,7 @@ QColor GridModel::cellForeColor(int row, int col) const {
 }
 
 void GridModel::setCellForeColor(int row, int col, const QColor& color) {
-    if (CellFormat* f = formatForWrite(row, col)) {
-        f->fore = color;
-        cellChanged(row, col, Qt::ForegroundRole);
-    }
+    setFormatPart(row, col, &CellFormat::fore, color, Qt::ForegroundRole);
 }
 
 QColor GridModel::cellBackColor(int row, int col) const {
@@ -412,10 +403,7 @@ QColor GridModel::cellBackColor(int row, int col) const {
 }
 
 void GridModel::setCellBackColor(int row, int col, const QColor& color) {
-    if (CellFormat* f = formatForWrite(row, col)) {
-        f->back = color;
-        cellChanged(row, col, Qt::BackgroundRole);
-    }
+    setFormatPart(row, col, &CellFormat::back, color, Qt::BackgroundRole);
 }
 
 QPixmap GridModel::cellPicture(int row, int col) const {
@@ -424,10 +412,7 @@ QPixmap GridModel::cellPicture(int row, int col) const {
 }
 
 void GridModel::setCellPicture(int row, int col, const QPixmap& picture) {
-    if (CellFormat* f = formatForWrite(row, col)) {
-        f->picture = picture;
-        cellChanged(row, col, PictureRole);
-    }
+    setFormatPart(row, col, &CellFormat::picture, picture, PictureRole);
 }
 
 CellAlign GridModel::cellPictureAlignment(int row, int col) const {
@@ -436,10 +421,7 @@ CellAlign GridModel::cellPictureAlignment(int row, int col) const {
 }
 
 void GridModel::setCellPictureAlignment(int row, int col, CellAlign align) {
-    if (CellFormat* f = formatForWrite(row, col)) {
-        f->pictureAlignment = static_cast<int>(align);
-        cellChanged(row, col, PictureAlignmentRole);
-    }
+    setFormatPart(row, col, &CellFormat::pictureAlignment, static_cast<int>(align), PictureAlignmentRole);
 }
 
 void GridModel::setMergeCells(MergeMode mode) {
@@ -556,6 +538,31 @@ int GridModel::findRow(const QString& text, int startRow, int col, bool caseSens
 
 bool GridModel::valid(int row, int col) const {
     return row >= 0 && row < rows() && col >= 0 && col < m_cols;
+}
+
+namespace {
+
+template <typename T> bool samePart(const T& a, const T& b) {
+    return a == b;
+}
+
+bool samePart(const QPixmap& a, const QPixmap& b) {
+    return a.cacheKey() == b.cacheKey();
+}
+
+} // namespace
+
+template <typename T>
+void GridModel::setFormatPart(int row, int col, T CellFormat::*part, const T& value, int role) {
+    // The same format written again is no change: the view repaints nothing for it.
+    const CellFormat* now = format(row, col);
+    if (samePart(now != nullptr ? now->*part : CellFormat{}.*part, value)) {
+        return;
+    }
+    if (CellFormat* f = formatForWrite(row, col)) {
+        f->*part = value;
+        cellChanged(row, col, role);
+    }
 }
 
 const GridModel::CellFormat* GridModel::format(int row, int col) const {

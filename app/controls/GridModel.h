@@ -181,6 +181,8 @@ private:
     Row& rowForWrite(int row);
     [[nodiscard]] const CellFormat* format(int row, int col) const;
     CellFormat* formatForWrite(int row, int col);
+    /// Sets one part of a cell's format and reports the cell changed, unless it had that part already.
+    template <typename T> void setFormatPart(int row, int col, T CellFormat::*part, const T& value, int role);
     void cellChanged(int row, int col, int role);
     void reorder(const std::vector<int>& order);
     [[nodiscard]] std::vector<int> sortedOrder(const RowCompare& compare) const;

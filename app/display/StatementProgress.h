@@ -29,9 +29,10 @@ public:
     StatementProgress(const StatementProgress&) = delete;
     StatementProgress& operator=(const StatementProgress&) = delete;
 
-    [[nodiscard]] QProgressDialog& window() { return *m_window; }
+    /// The window, made at the first call: a search over before it processes events makes none.
+    [[nodiscard]] QProgressDialog& window();
     /// Whether its button was pressed: the search's outcome is then no result.
-    [[nodiscard]] bool stopped() const { return m_window->wasCanceled(); }
+    [[nodiscard]] bool stopped() const { return m_window != nullptr && m_window->wasCanceled(); }
     /// Stops watching the database: the work after the search is not stopped half done.
     void release() { m_watch.reset(); }
     /// Runs `prepare` once, before the search first processes events (when its quiet start is
@@ -40,6 +41,10 @@ public:
     void whenEventsStart(std::function<void()> prepare) { m_beforeEvents = std::move(prepare); }
 
 private:
+    QWidget* m_parent;
+    QString m_label;
+    QString m_cancel;
+    orvik::common::ProgressPace::Clock::time_point m_started;
     std::unique_ptr<QProgressDialog> m_window;
     orvik::common::ProgressPace m_pace;
     std::function<void()> m_beforeEvents;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 
 namespace display {
@@ -188,22 +189,41 @@ void uctlMaterialList::resizeEvent(QResizeEvent* event) {
 }
 
 void uctlMaterialList::layoutColumns() {
-    for (int column = MaterialListModel::SteelId; column < MaterialListModel::ColumnCount; ++column) {
-        m_grid->setColumnHidden(column, true);
-    }
     const auto metrics = m_grid->fontMetrics();
     const int width = m_grid->viewport()->width();
-    if (m_listType != 0) {
-        const int numberWidth = metrics.horizontalAdvance(QStringLiteral("X.XXXXXX")) + pixels(190);
-        m_grid->setColumnHidden(MaterialListModel::MaterialNumber, false);
-        m_grid->setColumnWidth(MaterialListModel::MaterialNumber, numberWidth);
-        m_grid->setColumnWidth(MaterialListModel::Designation, std::max(0, width - numberWidth));
-        m_grid->verticalHeader()->setDefaultSectionSize(metrics.height() + pixels(25) + 2);
-    } else {
-        m_grid->setColumnHidden(MaterialListModel::MaterialNumber, true);
-        m_grid->setColumnWidth(MaterialListModel::Designation, width);
-        m_grid->verticalHeader()->setDefaultSectionSize(metrics.height() + pixels(20) + 2);
+    const bool numbered = m_listType != 0;
+    const int numberWidth =
+        numbered ? metrics.horizontalAdvance(QStringLiteral("X.XXXXXX")) + pixels(190) : 0;
+    const int rowHeight = metrics.height() + pixels(numbered ? 25 : 20) + 2;
+    const auto shown = [numbered](int column) {
+        return column == MaterialListModel::Designation ||
+               (numbered && column == MaterialListModel::MaterialNumber);
+    };
+    const auto widthOf = [&](int column) {
+        return column == MaterialListModel::MaterialNumber ? numberWidth : std::max(0, width - numberWidth);
+    };
+    bool same = m_grid->verticalHeader()->defaultSectionSize() == rowHeight;
+    for (int column = 0; column < MaterialListModel::ColumnCount && same; ++column) {
+        same = m_grid->isColumnHidden(column) != shown(column) &&
+               (!shown(column) || m_grid->columnWidth(column) == widthOf(column));
     }
+    if (same) {
+        return;
+    }
+    {
+        // The view would repaint resized columns by a timer, once more after the window has painted
+        // them: it hears nothing of them and is laid out and repainted with the window, once.
+        const QSignalBlocker quietColumns(m_grid->horizontalHeader());
+        const QSignalBlocker quietRows(m_grid->verticalHeader());
+        for (int column = 0; column < MaterialListModel::ColumnCount; ++column) {
+            m_grid->setColumnHidden(column, !shown(column));
+            if (shown(column)) {
+                m_grid->setColumnWidth(column, widthOf(column));
+            }
+        }
+        m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    }
+    m_grid->doItemsLayout();
 }
 
 void uctlMaterialList::setHighlight(bool on) {

@@ -5,6 +5,7 @@
 #include "DlgFuzzyPara.h"
 #include "Grid.h"
 #include "HitComparisonGrid.h"
+#include "PaintCount.h"
 #include "common/Enums.h"
 #include "common/ProgrammSettings.h"
 #include "objects/Application.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -31,6 +33,8 @@
 using composition::AnalysisRow;
 using composition::uctlCompositionSearch;
 using orvik::common::Language;
+
+Q_DECLARE_METATYPE(std::vector<AnalysisRow>)
 
 namespace {
 
@@ -162,6 +166,62 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(p.get()));
         QTest::qWait(50);
         QVERIFY(!displaytest::savePicture(*p, QStringLiteral("composition_search_advanced")).isEmpty());
+    }
+
+    // A search settles in one pass: the hit list, the first hit's comparison and the rest of the
+    // panel paint once each, on the first search of a new panel and on every one after it, also when
+    // the hits need the list's scroll bar; the criteria, which a search leaves as they were (but for
+    // the empty row it adds to go on with), are not painted again.
+    void aSearchPaintsEachPartOfThePanelOnce_data() {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<std::vector<AnalysisRow>>("criteria");
+        QTest::addColumn<int>("searches");
+        QTest::addColumn<bool>("scrolls");
+        const std::vector<AnalysisRow> fewHits = {{"Mo", "2,6", "2,9", "", "", "", "inside"},
+                                                  {"Ni", "13", "13", "", "", "", "inside"}};
+        const std::vector<AnalysisRow> manyHits = {{"C", "0", "100", "", "", "", "outside"}};
+        QTest::addRow("first search") << true << fewHits << 1 << false;
+        QTest::addRow("search again") << true << fewHits << 2 << false;
+        QTest::addRow("more hits than the list shows") << false << manyHits << 1 << true;
+        QTest::addRow("more hits than the list shows, again") << false << manyHits << 2 << true;
+    }
+    void aSearchPaintsEachPartOfThePanelOnce() {
+        QFETCH(bool, advanced);
+        QFETCH(std::vector<AnalysisRow>, criteria);
+        QFETCH(int, searches);
+        QFETCH(bool, scrolls);
+        auto p = panel(advanced);
+        // Painted only once it is over, however slowly this build searches.
+        p->setProgressQuietStart(std::chrono::hours(1));
+        selectEu(*p);
+        p->compositionGrid().LoadRows(analysisOf(criteria));
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        const auto settle = [] {
+            for (int round = 0; round < 3; ++round) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        // The country list fits itself to its names a while after it was filled.
+        QTest::qWait(100);
+        settle();
+        for (int search = 1; search < searches; ++search) {
+            p->Search();
+            settle();
+        }
+        apptest::PaintCount paints;
+        p->Search();
+        settle();
+        auto& list = *p->materialList().grid();
+        QVERIFY(p->materialList().Count() > 0);
+        QCOMPARE(list.verticalScrollBar()->isVisible(), scrolls);
+        QVERIFY(p->hitGrid().Rows() > 2);
+        const QString repeated = paints.repeated(*p);
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated));
+        QCOMPARE(paints.of(list.viewport()), 1);
+        QCOMPARE(paints.of(p->hitGrid().viewport()), 1);
+        QCOMPARE(paints.of(p->compositionGrid().grid().viewport()), searches == 1 ? 1 : 0);
     }
 
     // Leaving the page and coming back, or the other tab and back, shows the panel again: the hit the

@@ -1,6 +1,7 @@
 #include "GridModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -11,6 +12,8 @@ using controls::CellAlign;
 using controls::GridModel;
 using controls::MergeMode;
 using controls::SortOrder;
+
+Q_DECLARE_METATYPE(std::function<void(GridModel&, int)>)
 
 namespace {
 
@@ -270,6 +273,47 @@ private slots:
         QCOMPARE(c.model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
         QVERIFY(c.model.index(1, 2).data(Qt::FontRole).value<QFont>().bold());
         QVERIFY(!c.model.index(0, 2).data(Qt::FontRole).isValid());
+    }
+
+    // A format written again as it stands is no change: the view is not told, and repaints nothing
+    // for it; written otherwise, the cell reports itself once.
+    void aFormatWrittenAgainIsNoChange_data() {
+        QTest::addColumn<std::function<void(GridModel&, int)>>("write");
+        using Write = std::function<void(GridModel&, int)>;
+        QPixmap picture(4, 4);
+        picture.fill(Qt::red);
+        QTest::newRow("alignment") << Write([](GridModel& m, int n) {
+            m.setCellAlignment(1, 1, n == 0 ? CellAlign::RightTop : CellAlign::LeftCenter);
+        });
+        QTest::newRow("bold") << Write([](GridModel& m, int n) { m.setCellBold(1, 1, n == 0); });
+        QTest::newRow("fore colour") << Write([](GridModel& m, int n) {
+            m.setCellForeColor(1, 1, n == 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        });
+        QTest::newRow("back colour") << Write(
+            [](GridModel& m, int n) { m.setCellBackColor(1, 1, n == 0 ? QColor(224, 224, 224) : QColor()); });
+        QTest::newRow("picture") << Write(
+            [picture](GridModel& m, int n) { m.setCellPicture(1, 1, n == 0 ? picture : QPixmap()); });
+        QTest::newRow("picture alignment") << Write([](GridModel& m, int n) {
+            m.setCellPictureAlignment(1, 1, n == 0 ? CellAlign::LeftTop : CellAlign::CenterCenter);
+        });
+    }
+    // (The picture is passed as a copy each time: a copy is the same picture.)
+    void aFormatWrittenAgainIsNoChange() {
+        QFETCH(std::function<void(GridModel&, int)>, write);
+        Checked c;
+        fill(c.model, {"1|a|b", "2|c|d"});
+        QSignalSpy data(&c.model, &GridModel::dataChanged);
+        write(c.model, 0);
+        QCOMPARE(data.count(), 1);
+        write(c.model, 0);
+        write(c.model, 0);
+        QCOMPARE(data.count(), 1);
+        write(c.model, 1);
+        QCOMPARE(data.count(), 2);
+        write(c.model, 1);
+        QCOMPARE(data.count(), 2);
+        write(c.model, 0);
+        QCOMPARE(data.count(), 3);
     }
 
     void multiLineTextShowsAsLines() {
