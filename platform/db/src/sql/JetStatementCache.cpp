@@ -242,6 +242,36 @@ bool isTextSlot(std::string_view slot) {
 
 } // namespace
 
+std::size_t JetStatementCache::KeyHash::operator()(std::string_view key) const {
+    // Each word is mixed in by a multiplication whose high bits are folded back, so that every
+    // character of a word read moves every bit of the hash.
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    constexpr std::size_t kWordsRead = 12;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        return hash ^ (hash >> 29);
+    };
+    std::uint64_t hash = mix(key.size() * kMultiplier, 0);
+    if (key.size() < sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            word = (word << 8) | static_cast<unsigned char>(key[i]);
+        }
+        return static_cast<std::size_t>(mix(hash, word));
+    }
+    const auto wordAt = [&](std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + at, sizeof word);
+        return word;
+    };
+    const std::size_t words = key.size() / sizeof(std::uint64_t); // whole words; the end is read apart
+    const std::size_t stride = std::max<std::size_t>(1, words / kWordsRead);
+    for (std::size_t w = 0; w < words; w += stride) {
+        hash = mix(hash, wordAt(w * sizeof(std::uint64_t)));
+    }
+    return static_cast<std::size_t>(mix(hash, wordAt(key.size() - sizeof(std::uint64_t))));
+}
+
 JetStatementCache::JetStatementCache(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 1)) {}
 
 std::string JetStatementCache::statement(std::string_view jetSql) {

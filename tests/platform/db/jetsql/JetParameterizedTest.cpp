@@ -280,4 +280,26 @@ TEST_F(JetParameterized, TextsComparedByEqualsAreTakenFromTheShape) {
               std::vector<std::string>{"it's"});
 }
 
+// Long statements of one length that differ in a single name, wherever it stands: each keeps its
+// own translation, also where the lookup's hash reads none of the characters that differ.
+TEST_F(JetParameterized, LongTextsDifferingInOneNameKeepTheirOwnTranslations) {
+    for (int before = 0; before < 48; ++before) {
+        std::string head = "SELECT name FROM t WHERE ";
+        for (int k = 0; k < before; ++k) {
+            head += "(n IS NULL OR name <> code) AND ";
+        }
+        std::string tail;
+        for (int k = before; k < 48; ++k) {
+            tail += " AND (n IS NULL OR name <> code)";
+        }
+        const std::string byName = head + "(name = 'b')" + tail; // the row of id 3
+        const std::string byCode = head + "(code = 'b')" + tail; // none
+        ASSERT_EQ(byName.size(), byCode.size());
+        for (int round = 0; round < 2; ++round) { // the second answered from the shapes kept
+            EXPECT_EQ(rowsWithValues(db, cache.select(byName)), std::vector<std::string>{"b"}) << before;
+            EXPECT_EQ(rowsWithValues(db, cache.select(byCode)), std::vector<std::string>{}) << before;
+        }
+    }
+}
+
 } // namespace
