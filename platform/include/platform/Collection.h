@@ -21,19 +21,15 @@ namespace platform {
 /// instead, for callers that trap every failure.
 template <typename T> class Collection {
 public:
-    void add(T item) {
-        m_items.push_back(std::move(item));
-        m_keys.emplace_back();
-    }
+    void add(T item) { m_items.push_back(std::move(item)); }
     void add(T item, std::string_view key) {
         auto folded = foldCase(key);
         if (m_index.contains(folded)) {
             throw CallError(err::KeyAlreadyExists, "Collection",
                             "This key is already associated with an element of this collection");
         }
-        m_index.emplace(folded, m_items.size());
         m_items.push_back(std::move(item));
-        m_keys.emplace_back(std::move(folded));
+        m_index.emplace(std::move(folded), m_items.size() - 1);
     }
 
     /// Puts the item before the one at `before` (a position from 1, as the runtime's Add with
@@ -48,10 +44,14 @@ public:
             throw CallError(err::KeyAlreadyExists, "Collection",
                             "This key is already associated with an element of this collection");
         }
-        const auto at = static_cast<std::ptrdiff_t>(before - 1);
-        m_items.insert(m_items.begin() + at, std::move(item));
-        m_keys.insert(m_keys.begin() + at, std::move(folded));
-        reindex();
+        const auto at = static_cast<std::size_t>(before - 1);
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+        for (auto& entry : m_index) {
+            if (entry.second >= at) {
+                ++entry.second;
+            }
+        }
+        m_index.emplace(std::move(folded), at);
     }
 
     [[nodiscard]] std::int32_t count() const noexcept { return static_cast<std::int32_t>(m_items.size()); }
@@ -116,20 +116,22 @@ private:
     }
     void erase(std::size_t at) {
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(at));
-        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(at));
-        reindex();
-    }
-    void reindex() {
-        m_index.clear();
-        for (std::size_t i = 0; i < m_keys.size(); ++i) {
-            if (m_keys[i]) {
-                m_index.emplace(*m_keys[i], i);
+        // The positions after it move up by one; its own key goes.
+        for (auto entry = m_index.begin(); entry != m_index.end();) {
+            if (entry->second == at) {
+                entry = m_index.erase(entry);
+                continue;
             }
+            if (entry->second > at) {
+                --entry->second;
+            }
+            ++entry;
         }
     }
 
     std::vector<T> m_items;
-    std::vector<std::optional<std::string>> m_keys;
+    // Each key, folded, with the position of its item: the only copy of the keys, so that adding an
+    // item makes no second one (a material adds hundreds of keyed items).
     std::unordered_map<std::string, std::size_t> m_index;
 };
 
