@@ -10,35 +10,37 @@ SpareRows::SpareRows() = default;
 SpareRows::~SpareRows() = default;
 
 PackedRows SpareRows::take(std::size_t columnCount, SpareBlocks* blocks) {
-    if (!m_full) {
+    if (m_count == 0) {
         return PackedRows(columnCount, blocks);
     }
-    m_full = false;
-    PackedRows rows = std::move(*m_kept);
+    PackedRows rows = std::move(*m_kept[--m_count]);
     rows.reset(columnCount);
     return rows;
 }
 
 void SpareRows::give(PackedRows& rows) noexcept {
-    if (m_full || m_closed || !rows.small()) {
+    if (m_count == kKept || m_closed || !rows.small()) {
         return;
     }
+    std::unique_ptr<PackedRows>& box = m_kept[m_count];
     try {
-        if (!m_kept) {
-            m_kept = std::make_unique<PackedRows>();
+        if (!box) {
+            box = std::make_unique<PackedRows>();
         }
     } catch (...) {
         return; // out of memory: the rows are simply freed
     }
-    *m_kept = std::move(rows);
+    *box = std::move(rows);
     rows = PackedRows(); // no rows, rather than whatever a move leaves
-    m_kept->clear();
-    m_full = true;
+    box->clear();
+    ++m_count;
 }
 
 void SpareRows::close() noexcept {
-    m_kept.reset();
-    m_full = false;
+    for (auto& box : m_kept) {
+        box.reset();
+    }
+    m_count = 0;
     m_closed = true;
 }
 

@@ -1,6 +1,6 @@
 // The rows of a small result that a connection keeps for its next record set: taken again they hold
 // no row, take the new number of columns and read every new value as fresh rows would; large rows
-// are not kept, one set of rows is kept at most, and nothing once the connection is closed.
+// are not kept, a few sets of rows are kept at most, and nothing once the connection is closed.
 
 #include "dao/SpareRows.h"
 
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using platform::Date;
 using platform::Variant;
@@ -75,19 +76,32 @@ TEST(SpareRows, LargeRowsAreNotKept) {
     EXPECT_EQ(few.size(), 0U);
 }
 
-TEST(SpareRows, OneSetKeptAndNoneAfterClose) {
+TEST(SpareRows, AFewSetsKeptAndNoneAfterClose) {
     SpareRows spare;
-    PackedRows a = rowsOf(2, {Variant(1)});
-    PackedRows b = rowsOf(2, {Variant(2)});
-    spare.give(a);
-    spare.give(b);
-    EXPECT_EQ(a.size(), 0U);
-    EXPECT_EQ(b.size(), 2U); // one kept already
+    std::vector<PackedRows> given;
+    for (std::size_t i = 0; i <= SpareRows::kKept; ++i) {
+        given.push_back(rowsOf(2, {Variant(static_cast<std::int64_t>(i))}));
+        spare.give(given.back());
+    }
+    for (std::size_t i = 0; i < SpareRows::kKept; ++i) {
+        EXPECT_EQ(given[i].size(), 0U) << i;
+    }
+    EXPECT_EQ(given.back().size(), 2U); // as many kept as there is room for
 
+    // Every kept set is taken once, each empty and of its new width; then fresh ones.
+    for (std::size_t i = 0; i <= SpareRows::kKept; ++i) {
+        PackedRows rows = spare.take(2, nullptr);
+        EXPECT_EQ(rows.size(), 0U);
+        rows.append({Variant("taken"), Variant(static_cast<std::int64_t>(i))});
+        EXPECT_EQ(rows.row(0), (Row{Variant("taken"), Variant(static_cast<std::int64_t>(i))}));
+    }
+
+    PackedRows before = rowsOf(2, {Variant(1)});
+    spare.give(before);
     spare.close();
-    PackedRows c = rowsOf(2, {Variant(3)});
-    spare.give(c);
-    EXPECT_EQ(c.size(), 2U);
+    PackedRows after = rowsOf(2, {Variant(3)});
+    spare.give(after);
+    EXPECT_EQ(after.size(), 2U);
     PackedRows fresh = spare.take(1, nullptr);
     fresh.append({Variant(4)});
     EXPECT_EQ(fresh.value(0, 0), Variant(std::int64_t{4}));
