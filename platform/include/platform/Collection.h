@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CallError.h"
+#include "platform/KeyPositions.h"
 #include "platform/TextCase.h"
 #include "platform/Variant.h"
 #include "platform/VbConvert.h"
@@ -29,7 +30,7 @@ public:
                             "This key is already associated with an element of this collection");
         }
         m_items.push_back(std::move(item));
-        m_index.emplace(std::move(folded), m_items.size() - 1);
+        m_index.insert(std::move(folded), m_items.size() - 1);
     }
 
     /// Puts the item before the one at `before` (a position from 1, as the runtime's Add with
@@ -46,12 +47,8 @@ public:
         }
         const auto at = static_cast<std::size_t>(before - 1);
         m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
-        for (auto& entry : m_index) {
-            if (entry.second >= at) {
-                ++entry.second;
-            }
-        }
-        m_index.emplace(std::move(folded), at);
+        m_index.insertedAt(at);
+        m_index.insert(std::move(folded), at);
     }
 
     [[nodiscard]] std::int32_t count() const noexcept { return static_cast<std::int32_t>(m_items.size()); }
@@ -67,8 +64,8 @@ public:
                                                     : nullptr;
     }
     [[nodiscard]] const T* find(std::string_view key) const {
-        const auto it = m_index.find(foldCase(key));
-        return it == m_index.end() ? nullptr : &m_items[it->second];
+        const std::size_t* at = m_index.find(foldCase(key));
+        return at == nullptr ? nullptr : &m_items[*at];
     }
     [[nodiscard]] const T* find(const char* key) const { return find(std::string_view(key)); }
     [[nodiscard]] const T* find(const Variant& index) const {
@@ -99,11 +96,11 @@ private:
         return static_cast<std::size_t>(position - 1);
     }
     [[nodiscard]] std::size_t offset(std::string_view key) const {
-        const auto it = m_index.find(foldCase(key));
-        if (it == m_index.end()) {
+        const std::size_t* at = m_index.find(foldCase(key));
+        if (at == nullptr) {
             throw err::error(err::InvalidProcedureCall, "Collection");
         }
-        return it->second;
+        return *at;
     }
     [[nodiscard]] std::size_t offset(const Variant& index) const {
         if (index.type() == Variant::Type::Text) {
@@ -116,23 +113,13 @@ private:
     }
     void erase(std::size_t at) {
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(at));
-        // The positions after it move up by one; its own key goes.
-        for (auto entry = m_index.begin(); entry != m_index.end();) {
-            if (entry->second == at) {
-                entry = m_index.erase(entry);
-                continue;
-            }
-            if (entry->second > at) {
-                --entry->second;
-            }
-            ++entry;
-        }
+        m_index.removedAt(at);
     }
 
     std::vector<T> m_items;
     // Each key, folded, with the position of its item: the only copy of the keys, so that adding an
     // item makes no second one (a material adds hundreds of keyed items).
-    std::unordered_map<std::string, std::size_t> m_index;
+    KeyPositions m_index;
 };
 
 } // namespace platform

@@ -130,3 +130,25 @@ TEST(Collection, KeysFollowTheirItemsThroughRandomInsertsAndRemovals) {
         }
     }
 }
+
+// Keys are found, and refused again, as the collection grows from a few keys to many and shrinks
+// back: the few are kept apart from the many.
+TEST(Collection, KeysHoldWhileTheCollectionGrowsAndShrinks) {
+    Collection<int> c;
+    const int many = static_cast<int>(platform::KeyPositions::kFew) * 3;
+    for (int i = 0; i < many; ++i) {
+        c.add(i, "Key" + std::to_string(i));
+        for (const int k : {0, i / 2, i}) {
+            ASSERT_EQ(c.item(std::string_view("KEY" + std::to_string(k))), k) << "after " << i;
+            EXPECT_EQ(errorNumber([&] { c.add(-1, "key" + std::to_string(k)); }),
+                      platform::err::KeyAlreadyExists);
+        }
+        EXPECT_EQ(c.find(std::string_view("key" + std::to_string(i + 1))), nullptr);
+    }
+    for (int i = many - 1; i >= 1; --i) {
+        c.remove("key" + std::to_string(i));
+        ASSERT_EQ(c.count(), i);
+        EXPECT_EQ(c.find(std::string_view("key" + std::to_string(i))), nullptr);
+        EXPECT_EQ(c.item("key0"), 0);
+    }
+}
