@@ -164,7 +164,7 @@ TEST_F(JetParameterized, NumbersAreFoundWhereverTheyStandInTheText) {
         {"name2 = 'b' AND ", "[a 7]"},
         {"", "x9"},
     };
-    for (std::size_t blanks = 0; blanks < 33; ++blanks) {
+    for (std::size_t blanks = 0; blanks < 65; ++blanks) { // every place in runs of 32 and of 16
         for (const Case& c : cases) {
             const std::string head =
                 "SELECT id FROM t WHERE " + std::string(blanks, ' ') + c.before + c.column + " = ";
@@ -298,6 +298,29 @@ TEST_F(JetParameterized, LongTextsDifferingInOneNameKeepTheirOwnTranslations) {
         for (int round = 0; round < 2; ++round) { // the second answered from the shapes kept
             EXPECT_EQ(rowsWithValues(db, cache.select(byName)), std::vector<std::string>{"b"}) << before;
             EXPECT_EQ(rowsWithValues(db, cache.select(byCode)), std::vector<std::string>{}) << before;
+        }
+    }
+}
+
+// A text that holds a character the shapes use as their markers, wherever it stands, is answered as
+// a cache that never saw a shape answers it: never from the shape of a text whose id stood there.
+TEST_F(JetParameterized, ATextHoldingAShapeMarkerHasNoShape) {
+    const auto answer = [](platform::db::JetStatementCache& c, const std::string& text) {
+        try {
+            const auto& select = c.select(text);
+            return std::make_pair(select.sql, select.values);
+        } catch (const platform::CallError&) {
+            return std::make_pair(std::string("error"), std::vector<platform::Variant>());
+        }
+    };
+    for (std::size_t blanks = 0; blanks < 70; ++blanks) {
+        for (const char marker : {'\x1E', '\x1D'}) {
+            const std::string head = "SELECT id FROM t WHERE " + std::string(blanks, ' ') + "n = ";
+            (void)cache.select(head + "5 AND code = 'x'");
+            (void)cache.select(head + "6 AND code = 'x'"); // the shape is known now
+            const std::string text = head + std::string(1, marker) + " AND code = 'x'";
+            platform::db::JetStatementCache fresh;
+            EXPECT_EQ(answer(cache, text), answer(fresh, text)) << blanks;
         }
     }
 }
