@@ -80,6 +80,8 @@ public:
     /// Whether these rows hold little memory (blocks of kSmallBytes in all, positions for a few
     /// thousand rows), so that keeping them for the next result costs next to nothing.
     [[nodiscard]] bool small() const noexcept;
+    /// Whether any block was allocated for rows.
+    [[nodiscard]] bool holdsBlocks() const noexcept { return !m_blocks.empty(); }
 
     /// One value of the row being packed: its tag and the bytes that follow the tags for it.
     struct Cell {

@@ -19,7 +19,9 @@ PackedRows SpareRows::take(std::size_t columnCount, SpareBlocks* blocks) {
 }
 
 void SpareRows::give(PackedRows& rows) noexcept {
-    if (m_count == kKept || m_closed || !rows.small()) {
+    // Rows that never held one are not worth a place: a closed record set gives its rows at closing
+    // and its emptied ones again when it goes.
+    if (m_count == kKept || m_closed || !rows.holdsBlocks() || !rows.small()) {
         return;
     }
     std::unique_ptr<PackedRows>& box = m_kept[m_count];
@@ -31,7 +33,7 @@ void SpareRows::give(PackedRows& rows) noexcept {
         return; // out of memory: the rows are simply freed
     }
     *box = std::move(rows);
-    rows = PackedRows(); // no rows, rather than whatever a move leaves
+    rows.clear(); // no rows, rather than the count a move leaves (its blocks went with the move)
     box->clear();
     ++m_count;
 }

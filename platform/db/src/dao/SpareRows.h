@@ -25,8 +25,8 @@ public:
     /// Empty rows of `columnCount` columns: the kept ones when there are, else new ones whose huge
     /// blocks come from and go to `blocks`.
     [[nodiscard]] PackedRows take(std::size_t columnCount, SpareBlocks* blocks);
-    /// Keeps `rows`, emptied, when they are small and fewer than kKept are kept; else leaves them as
-    /// they are.
+    /// Keeps `rows`, emptied, when they are small but hold a block and fewer than kKept are kept;
+    /// else leaves them as they are.
     void give(PackedRows& rows) noexcept;
     /// Frees the kept rows and keeps none from now on (the connection is closed).
     void close() noexcept;

@@ -107,4 +107,15 @@ TEST(SpareRows, AFewSetsKeptAndNoneAfterClose) {
     EXPECT_EQ(fresh.value(0, 0), Variant(std::int64_t{4}));
 }
 
+TEST(SpareRows, RowsThatNeverHeldABlockTakeNoPlace) {
+    SpareRows spare;
+    for (std::size_t i = 0; i < SpareRows::kKept; ++i) {
+        PackedRows none(1);
+        spare.give(none);
+    }
+    PackedRows some = rowsOf(2, {Variant(5)});
+    spare.give(some);
+    EXPECT_EQ(some.size(), 0U); // kept: the empty ones took no place
+}
+
 } // namespace
