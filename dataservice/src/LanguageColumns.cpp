@@ -4,10 +4,21 @@
 
 namespace orvik::dataservice {
 
-LanguageColumns::LanguageColumns(std::string_view stem) {
-    const std::string base(stem);
-    m_columns = {base + "_D", base + "_F", base + "_E", base + "_E", std::string()};
+namespace {
+
+/// `stem` with `suffix`, made in place: a manager is made for every few queries, and its names were
+/// built as temporaries and copied.
+std::string named(std::string_view stem, std::string_view suffix) {
+    std::string name;
+    name.reserve(stem.size() + suffix.size());
+    name.append(stem).append(suffix);
+    return name;
 }
+
+} // namespace
+
+LanguageColumns::LanguageColumns(std::string_view stem)
+    : m_columns{named(stem, "_D"), named(stem, "_F"), named(stem, "_E"), named(stem, "_E"), std::string()} {}
 
 const std::string& LanguageColumns::column(std::int32_t lang) const {
     if (lang < 0 || lang >= static_cast<std::int32_t>(m_columns.size())) {

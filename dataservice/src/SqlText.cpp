@@ -5,6 +5,7 @@
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -17,6 +18,12 @@ namespace {
                               "Type mismatch: the id '" + std::string(text) + "' is not a whole number");
 }
 
+/// Whether `text` is all digits. A plain loop: find_first_not_of with a set of characters looks each
+/// character up in the set by a call, and every query a material runs carries ids.
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 std::string id(std::string_view text) {
@@ -26,7 +33,7 @@ std::string id(std::string_view text) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    if (digits.empty() || !allDigits(digits)) {
         rejectId(text);
     }
     std::int64_t value = 0;

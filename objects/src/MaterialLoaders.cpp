@@ -116,7 +116,7 @@ void Material::LoadChemicalCompositions(objects::ChemicalCompostions& part) {
     // One reading of the settings for every composition's footnotes.
     const std::int32_t shownIn = language();
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const auto analysis = platform::CStr(rs->field("ID_Analyse"));
+        const auto analysis = rows::cstrAt(*rs, rs->fieldPosition("ID_Analyse"));
         const auto values = manager->GetValuesForComposition(db, analysis);
         const auto footnotes = manager->GetFootnotesForComposition(db, analysis, shownIn);
         if (!values) {

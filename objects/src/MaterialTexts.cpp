@@ -26,6 +26,18 @@ using orvik::common::TextID;
 using orvik::dataservice::InfoManager;
 
 constexpr const char* Crlf = "\r\n";
+
+/// Adds the column of the current row as CStr gives it, and `after`, unless it is Null; read in
+/// place, as the info texts are long.
+void appendUnlessNull(std::string& text, const platform::db::Recordset& rs, std::string_view column,
+                      std::string_view after) {
+    const std::int32_t at = rs.fieldPosition(column);
+    if (rs.fieldView(at).type() == platform::db::FieldView::Type::Null) {
+        return;
+    }
+    text += rows::cstrAt(rs, at);
+    text += after;
+}
 /// The heading of the range of application among the info titles.
 constexpr std::int32_t RangeOfApplicationTitle = 5;
 /// The info texts from this heading on belong to the data sheet.
@@ -172,14 +184,8 @@ std::string Material::Info() {
         }
         if (const auto infos = manager->GetInfosForSteel(db, m_steelId, shownIn)) {
             for (; !infos->eof(); infos->moveNext()) {
-                const auto title = infos->field("Titel");
-                const auto info = infos->field("Infotext");
-                if (!title.isNull()) {
-                    text += platform::CStr(title) + Crlf;
-                }
-                if (!info.isNull()) {
-                    text += platform::CStr(info) + Crlf + Crlf;
-                }
+                appendUnlessNull(text, *infos, "Titel", Crlf);
+                appendUnlessNull(text, *infos, "Infotext", "\r\n\r\n");
             }
             infos->close();
         }

@@ -1,6 +1,7 @@
 #include "PropertyBagLoader.h"
 
 #include "PropertyBagHeader.h"
+#include "Rows.h"
 #include "common/Enums.h"
 #include "common/Helper.h"
 #include "dataservice/PropertyManager.h"
@@ -69,11 +70,17 @@ std::shared_ptr<PropertyBags> loadPropertyBags(const std::shared_ptr<Connection>
             }
             return bags;
         }
+        if (standards->eof() || (kinds->bof() && kinds->eof())) {
+            return bags;
+        }
         const XmlPropertyBagBuilder builder;
-        for (; !standards->eof() && !(kinds->bof() && kinds->eof()); standards->moveNext()) {
-            const auto matrix = common::Helper::CVarStr(standards->field("Matrix"));
+        // Columns found once, values read in place: every kind of every standard is asked for.
+        const auto matrixColumn = standards->fieldPosition("Matrix");
+        const auto kindColumn = kinds->fieldPosition("id");
+        for (; !standards->eof(); standards->moveNext()) {
+            const auto matrix = rows::trimmedAt(*standards, matrixColumn);
             for (kinds->moveFirst(); !kinds->eof(); kinds->moveNext()) {
-                const auto kind = platform::CLng(kinds->field("id"));
+                const auto kind = rows::clngAt(*kinds, kindColumn);
                 const auto text = manager.GetPropertiesForMatrixAndType(db, matrix, kind, languageNumber);
                 if (reported) {
                     // The manager told why; the next standards and kinds would fail the same way.

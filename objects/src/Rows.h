@@ -26,25 +26,6 @@ namespace orvik::objects::rows {
     return hasRows(rs.get());
 }
 
-/// The column's text trimmed; Null reads as the empty text.
-[[nodiscard]] inline std::string text(const platform::db::Recordset& rs, std::string_view column) {
-    return orvik::common::Helper::CVarStr(rs.field(column));
-}
-
-/// The column's value as text (an id), or `nullText` for Null.
-[[nodiscard]] inline std::string idText(const platform::db::Recordset& rs, std::string_view column,
-                                        std::string_view nullText) {
-    const auto value = rs.field(column);
-    return value.isNull() ? std::string(nullText) : platform::CStr(value);
-}
-
-/// The column as a whole number, or `nullValue` for Null.
-[[nodiscard]] inline std::int32_t number(const platform::db::Recordset& rs, std::string_view column,
-                                         std::int32_t nullValue = 0) {
-    const auto value = rs.field(column);
-    return value.isNull() ? nullValue : platform::CLng(value);
-}
-
 /// A column by position as CStr gives it (an id), read in place when it is a text or a whole number:
 /// hundreds of thousands of rows would otherwise copy each value into a Variant first.
 [[nodiscard]] inline std::string cstrAt(const platform::db::Recordset& rs, std::int32_t column) {
@@ -101,6 +82,26 @@ namespace orvik::objects::rows {
         return nullValue;
     }
     return clngAt(rs, column);
+}
+
+// The columns by name, read in place as the columns by position are: every loader of a material
+// reads some of its fields so, row by row.
+
+/// The column's text trimmed; Null reads as the empty text.
+[[nodiscard]] inline std::string text(const platform::db::Recordset& rs, std::string_view column) {
+    return trimmedAt(rs, rs.fieldPosition(column));
+}
+
+/// The column's value as text (an id), or `nullText` for Null.
+[[nodiscard]] inline std::string idText(const platform::db::Recordset& rs, std::string_view column,
+                                        std::string_view nullText) {
+    return idTextAt(rs, rs.fieldPosition(column), nullText);
+}
+
+/// The column as a whole number, or `nullValue` for Null.
+[[nodiscard]] inline std::int32_t number(const platform::db::Recordset& rs, std::string_view column,
+                                         std::int32_t nullValue = 0) {
+    return numberAt(rs, rs.fieldPosition(column), nullValue);
 }
 
 /// A value as a truth value; Null (which a yes/no field of the old engine never held) is false.

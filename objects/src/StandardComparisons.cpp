@@ -15,16 +15,16 @@ constexpr std::array<std::string_view, 3> NonStandardised{"Nicht genormte Stähl
 
 } // namespace
 
-std::string StandardComparisons::StandardDesignation(const std::string& name, std::int32_t language) {
-    auto trimmed = std::string(platform::trimBlanks(name));
+std::string StandardComparisons::StandardDesignation(std::string_view name, std::int32_t language) {
+    const std::string_view trimmed = platform::trimBlanks(name);
     // Only a name whose first character is the dash marks the steels of no standard; a name that
     // starts with blanks is a real one. Only that leading dash stands for the group: a dash later in
     // the name (a status, a country) stays as it is.
     if (!name.starts_with('-') || language < 0 ||
         language >= static_cast<std::int32_t>(NonStandardised.size())) {
-        return trimmed;
+        return std::string(trimmed);
     }
-    return std::string(NonStandardised[static_cast<std::size_t>(language)]) + trimmed.substr(1);
+    return std::string(NonStandardised[static_cast<std::size_t>(language)]).append(trimmed.substr(1));
 }
 
 StandardComparisons::Columns::Columns(const platform::db::Recordset& rs)
@@ -52,7 +52,7 @@ std::shared_ptr<StandardComparison> StandardComparisons::Add(const platform::db:
     entry->Country = rows::trimmedAt(rs, columns.country);
     const auto name = rs.fieldView(columns.standardName);
     if (name.type() == platform::db::FieldView::Type::Text) {
-        entry->StandardDesignation = StandardDesignation(std::string(name.asText()), language);
+        entry->StandardDesignation = StandardDesignation(name.asText(), language);
     } else if (name.type() != platform::db::FieldView::Type::Null) {
         entry->StandardDesignation =
             StandardDesignation(platform::CStr(rs.field(columns.standardName)), language);

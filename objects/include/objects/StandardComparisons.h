@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform::db {
 class Recordset;
@@ -51,7 +52,7 @@ public:
     /// The display name of a standard: the trimmed name, where a name that begins with "-" (the
     /// steels of no standard) shows the group text of `language` (0 German, 1 French, 2 English) in
     /// place of that "-"; any other language keeps the name.
-    [[nodiscard]] static std::string StandardDesignation(const std::string& name, std::int32_t language);
+    [[nodiscard]] static std::string StandardDesignation(std::string_view name, std::int32_t language);
 };
 
 } // namespace orvik::objects

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CallError.h"
+#include "platform/KeyPositions.h"
 #include "platform/TextCase.h"
 #include "platform/Variant.h"
 #include "platform/VbConvert.h"
@@ -21,19 +22,15 @@ namespace platform {
 /// instead, for callers that trap every failure.
 template <typename T> class Collection {
 public:
-    void add(T item) {
-        m_items.push_back(std::move(item));
-        m_keys.emplace_back();
-    }
+    void add(T item) { m_items.push_back(std::move(item)); }
     void add(T item, std::string_view key) {
         auto folded = foldCase(key);
         if (m_index.contains(folded)) {
             throw CallError(err::KeyAlreadyExists, "Collection",
                             "This key is already associated with an element of this collection");
         }
-        m_index.emplace(folded, m_items.size());
         m_items.push_back(std::move(item));
-        m_keys.emplace_back(std::move(folded));
+        m_index.insert(std::move(folded), m_items.size() - 1);
     }
 
     /// Puts the item before the one at `before` (a position from 1, as the runtime's Add with
@@ -48,10 +45,10 @@ public:
             throw CallError(err::KeyAlreadyExists, "Collection",
                             "This key is already associated with an element of this collection");
         }
-        const auto at = static_cast<std::ptrdiff_t>(before - 1);
-        m_items.insert(m_items.begin() + at, std::move(item));
-        m_keys.insert(m_keys.begin() + at, std::move(folded));
-        reindex();
+        const auto at = static_cast<std::size_t>(before - 1);
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+        m_index.insertedAt(at);
+        m_index.insert(std::move(folded), at);
     }
 
     [[nodiscard]] std::int32_t count() const noexcept { return static_cast<std::int32_t>(m_items.size()); }
@@ -67,8 +64,8 @@ public:
                                                     : nullptr;
     }
     [[nodiscard]] const T* find(std::string_view key) const {
-        const auto it = m_index.find(foldCase(key));
-        return it == m_index.end() ? nullptr : &m_items[it->second];
+        const std::size_t* at = m_index.find(foldCase(key));
+        return at == nullptr ? nullptr : &m_items[*at];
     }
     [[nodiscard]] const T* find(const char* key) const { return find(std::string_view(key)); }
     [[nodiscard]] const T* find(const Variant& index) const {
@@ -99,11 +96,11 @@ private:
         return static_cast<std::size_t>(position - 1);
     }
     [[nodiscard]] std::size_t offset(std::string_view key) const {
-        const auto it = m_index.find(foldCase(key));
-        if (it == m_index.end()) {
+        const std::size_t* at = m_index.find(foldCase(key));
+        if (at == nullptr) {
             throw err::error(err::InvalidProcedureCall, "Collection");
         }
-        return it->second;
+        return *at;
     }
     [[nodiscard]] std::size_t offset(const Variant& index) const {
         if (index.type() == Variant::Type::Text) {
@@ -116,21 +113,13 @@ private:
     }
     void erase(std::size_t at) {
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(at));
-        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(at));
-        reindex();
-    }
-    void reindex() {
-        m_index.clear();
-        for (std::size_t i = 0; i < m_keys.size(); ++i) {
-            if (m_keys[i]) {
-                m_index.emplace(*m_keys[i], i);
-            }
-        }
+        m_index.removedAt(at);
     }
 
     std::vector<T> m_items;
-    std::vector<std::optional<std::string>> m_keys;
-    std::unordered_map<std::string, std::size_t> m_index;
+    // Each key, folded, with the position of its item: the only copy of the keys, so that adding an
+    // item makes no second one (a material adds hundreds of keyed items).
+    KeyPositions m_index;
 };
 
 } // namespace platform

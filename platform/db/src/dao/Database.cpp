@@ -16,13 +16,25 @@ namespace {
 constexpr std::string_view source = "DAO.Database";
 constexpr std::string_view workspaceSource = "DAO.Workspace";
 
+// Plain loops: a set of characters to skip is looked up by a call for each character, and every
+// record set opened trims its text.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
+    std::size_t first = 0;
+    while (first < text.size() && isBlank(text[first])) {
+        ++first;
+    }
+    if (first == text.size()) {
         return {};
     }
-    const auto last = text.find_last_not_of(" \t\r\n;");
-    return text.substr(first, last == std::string_view::npos ? 0 : last - first + 1);
+    std::size_t end = text.size(); // past the last character kept
+    while (end > 0 && (isBlank(text[end - 1]) || text[end - 1] == ';')) {
+        --end;
+    }
+    return end <= first ? text.substr(first, 0) : text.substr(first, end - first);
 }
 
 bool isStatement(std::string_view text) {
@@ -32,12 +44,17 @@ bool isStatement(std::string_view text) {
     if (text.front() == '[') {
         return false;
     }
+    // The first word's letters, as the keywords are written: ASCII (the locale's letter test, which
+    // a record set's every opening asked for each letter, adds nothing here).
+    const auto isLetter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
     std::size_t end = 0;
-    while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) {
+    while (end < text.size() && isLetter(text[end])) {
         ++end;
     }
     const std::string_view word = text.substr(0, end);
-    for (const char* keyword : {"SELECT", "TRANSFORM", "PARAMETERS", "WITH", "VALUES"}) {
+    for (const std::string_view keyword : {"SELECT", "TRANSFORM", "PARAMETERS", "WITH", "VALUES"}) {
         if (equalsNoCase(word, keyword)) {
             return true;
         }

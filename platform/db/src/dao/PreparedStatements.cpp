@@ -16,7 +16,7 @@ int PreparedStatements::timesPrepared(sqlite3_stmt* stmt) {
     return sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
 }
 
-void PreparedStatements::give(const std::string& sql, std::size_t hash, StatementPtr stmt,
+void PreparedStatements::give(std::string_view sql, std::size_t hash, StatementPtr stmt,
                               std::vector<ColumnInfo> columns, int prepared) noexcept {
     if (!stmt || m_capacity == 0) {
         return;
@@ -37,7 +37,7 @@ void PreparedStatements::give(const std::string& sql, std::size_t hash, Statemen
         return;
     }
     try {
-        m_entries.push_front(Entry{sql, Kept{std::move(stmt), std::move(described)}});
+        m_entries.push_front(Entry{std::string(sql), Kept{std::move(stmt), std::move(described)}});
         m_index.emplace(Key{m_entries.front().sql, hash}, m_entries.begin());
         if (m_entries.size() > m_capacity) {
             m_index.erase(Key{m_entries.back().sql, hashOf(m_entries.back().sql)});

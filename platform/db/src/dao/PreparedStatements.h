@@ -44,9 +44,9 @@ public:
     /// it was when SQLite had prepared it `prepared` times (SQLITE_STMTSTATUS_REPREPARE): prepared
     /// again since, after a change of the schema, it is described again at its next use.
     /// `hash`: hashOf(sql).
-    void give(const std::string& sql, std::size_t hash, StatementPtr stmt, std::vector<ColumnInfo> columns,
+    void give(std::string_view sql, std::size_t hash, StatementPtr stmt, std::vector<ColumnInfo> columns,
               int prepared) noexcept;
-    void give(const std::string& sql, StatementPtr stmt, std::vector<ColumnInfo> columns,
+    void give(std::string_view sql, StatementPtr stmt, std::vector<ColumnInfo> columns,
               int prepared) noexcept {
         give(sql, hashOf(sql), std::move(stmt), std::move(columns), prepared);
     }

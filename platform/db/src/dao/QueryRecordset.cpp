@@ -8,12 +8,23 @@
 #include <limits>
 
 namespace platform::db {
+namespace {
+
+/// The text SQLite keeps for a statement it prepared: the start of the text it was given, up to the
+/// end of the statement (so the whole text when they are as long).
+std::string_view sqliteText(sqlite3_stmt* stmt) noexcept {
+    const char* text = stmt != nullptr ? sqlite3_sql(stmt) : nullptr;
+    return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
+} // namespace
 
 QueryRecordset::QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<Connection> connection,
-                               RecordsetType type, StatementPtr stmt, bool rowidFirst, std::string sql,
+                               RecordsetType type, StatementPtr stmt, bool rowidFirst, std::string_view sql,
                                std::size_t sqlHash, std::optional<std::vector<ColumnInfo>> columns,
                                std::vector<Variant> parameters)
-    : Impl(std::move(owner), std::move(connection), type), m_stmt(std::move(stmt)), m_sql(std::move(sql)),
+    : Impl(std::move(owner), std::move(connection), type), m_stmt(std::move(stmt)), m_keepable(!sql.empty()),
+      m_sql(sqliteText(m_stmt.get()).size() == sql.size() ? std::string_view() : sql), m_sqlSize(sql.size()),
       m_sqlHash(sqlHash), m_timesPrepared(PreparedStatements::timesPrepared(m_stmt.get())),
       m_parameters(std::move(parameters)), m_rowidFirst(rowidFirst) {
     start(columns ? std::move(*columns) : describeColumns(m_stmt.get(), m_rowidFirst ? 1 : 0));
@@ -48,7 +59,7 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<
 
 void QueryRecordset::start(std::vector<ColumnInfo> columns) {
     m_columns = std::move(columns);
-    m_values = PackedRows(m_columns.size(), &connection()->spareRows());
+    m_values = connection()->spareSmallRows().take(m_columns.size(), &connection()->spareRows());
     m_baseTable.clear();
     if (type() == RecordsetType::Dynaset && !connection()->readOnly()) {
         for (const ColumnInfo& c : m_columns) {
@@ -69,12 +80,19 @@ void QueryRecordset::start(std::vector<ColumnInfo> columns) {
 QueryRecordset::~QueryRecordset() {
     dropKeys();
     returnStatement();
+    connection()->spareSmallRows().give(m_values);
+}
+
+std::string_view QueryRecordset::keptText() const noexcept {
+    return m_sql.empty() ? std::string_view(sqlite3_sql(m_stmt.get()), m_sqlSize) : std::string_view(m_sql);
 }
 
 void QueryRecordset::returnStatement() noexcept {
-    if (m_stmt && !m_sql.empty() && connection()->isOpen()) {
-        // Nothing reads the columns once the statement goes: the record set is closed or gone.
-        connection()->prepared().give(m_sql, m_sqlHash, std::move(m_stmt), std::move(m_columns),
+    if (m_stmt && m_keepable && connection()->isOpen()) {
+        // Nothing reads the columns once the statement goes: the record set is closed or gone. The
+        // text is taken before the statement is handed over, and stays valid while give() holds it.
+        const std::string_view text = keptText();
+        connection()->prepared().give(text, m_sqlHash, std::move(m_stmt), std::move(m_columns),
                                       m_timesPrepared);
     }
     m_stmt.reset();
@@ -700,6 +718,7 @@ void QueryRecordset::afterDelete() {
 void QueryRecordset::release() {
     dropKeys();
     returnStatement();
+    connection()->spareSmallRows().give(m_values);
     m_values = PackedRows();
     m_rowids = {};
     m_deleted = {};

@@ -20,10 +20,11 @@ class QueryRecordset final : public Recordset::Impl {
 public:
     /// `rowidFirst`: the statement's first column is the base table's rowid (hidden from the fields).
     /// `sql`: the statement's text, under which the connection keeps it when the record set is done
-    /// with it (empty: finalised instead). `columns`: its description when it was kept with one.
-    /// `parameters`: the values bound to it, for reading its rows' keys with a second statement.
+    /// with it (empty: finalised instead); copied only when SQLite keeps another text for it. `columns`: its
+    /// description when it was kept with one. `parameters`: the values bound to it, for reading its rows'
+    /// keys with a second statement.
     QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<Connection> connection,
-                   RecordsetType type, StatementPtr stmt, bool rowidFirst, std::string sql,
+                   RecordsetType type, StatementPtr stmt, bool rowidFirst, std::string_view sql,
                    std::size_t sqlHash, std::optional<std::vector<ColumnInfo>> columns = std::nullopt,
                    std::vector<Variant> parameters = {});
     /// A snapshot of rows read already, `columns` describing them.
@@ -122,10 +123,16 @@ private:
     [[nodiscard]] const std::vector<std::pair<std::string, std::int64_t>>* indexOn(std::size_t column);
 
     void returnStatement() noexcept;
+    /// The text the statement is kept under: SQLite's own copy of it, or m_sql where that differs.
+    [[nodiscard]] std::string_view keptText() const noexcept;
 
     StatementPtr m_stmt;
-    std::string m_sql;
-    std::size_t m_sqlHash;   // PreparedStatements::hashOf(m_sql)
+    // Most record sets are opened and closed for every steel read: the statement's text is not
+    // copied for each when SQLite's own copy is the same (it lacks only a tail of blanks or ';').
+    bool m_keepable;         // the statement goes back to the connection when done with
+    std::string m_sql;       // its text, when SQLite's is not the same
+    std::size_t m_sqlSize;   // the text's length (SQLite's is measured once)
+    std::size_t m_sqlHash;   // PreparedStatements::hashOf(keptText())
     int m_timesPrepared = 0; // of m_stmt when m_columns described it
     std::vector<Variant> m_parameters;
     bool m_rowidFirst;

@@ -15,6 +15,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace platform::db {
 namespace {
@@ -144,11 +147,53 @@ unsigned shapingMask(const char* at) {
 }
 #endif
 
-// Where the next digit, quote, date or bracketed name starts, from `from` on. Sixteen characters at
-// a time where the processor compares them at once, else eight: a statement is mostly names, blanks
-// and operators, and it is looked through at every run.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define GK_SHAPING_AVX2 1
+/// As shapingMask, for the 32 characters at `at`, on a processor with AVX2.
+__attribute__((target("avx2"))) std::uint32_t shapingMask32(const char* at) {
+    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i aboveZero = _mm256_sub_epi8(chunk, _mm256_set1_epi8('0'));
+    const __m256i digits = _mm256_cmpeq_epi8(_mm256_min_epu8(aboveZero, _mm256_set1_epi8(9)), aboveZero);
+    const __m256i marks = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('\'')),
+                                                          _mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('"'))),
+                                          _mm256_or_si256(_mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('#')),
+                                                          _mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('['))));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(digits, marks)));
+}
+
+/// Looks through whole runs of 32 characters from `i` on: the place of the first shaping character
+/// in them, or of the first character left (fewer than 32) with `found` false.
+__attribute__((target("avx2"))) std::size_t scan32(std::string_view text, std::size_t i, bool& found) {
+    for (; i + 32 <= text.size(); i += 32) {
+        if (const std::uint32_t mask = shapingMask32(text.data() + i); mask != 0) {
+            found = true;
+            return i + static_cast<std::size_t>(std::countr_zero(mask));
+        }
+    }
+    found = false;
+    return i;
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
+// Where the next digit, quote, date or bracketed name starts, from `from` on. Thirty-two or sixteen
+// characters at a time where the processor compares them at once, else eight: a statement is mostly
+// names, blanks and operators, and it is looked through at every run.
 std::size_t nextShaping(std::string_view text, std::size_t from) {
     std::size_t i = from;
+#if defined(GK_SHAPING_AVX2)
+    if (hasAvx2()) {
+        bool found = false;
+        i = scan32(text, i, found);
+        if (found) {
+            return i;
+        }
+    }
+#endif
 #if defined(__SSE2__)
     for (; i + 16 <= text.size(); i += 16) {
         if (const unsigned found = shapingMask(text.data() + i); found != 0) {
@@ -241,6 +286,36 @@ bool isTextSlot(std::string_view slot) {
 }
 
 } // namespace
+
+std::size_t JetStatementCache::KeyHash::operator()(std::string_view key) const {
+    // Each word is mixed in by a multiplication whose high bits are folded back, so that every
+    // character of a word read moves every bit of the hash.
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    constexpr std::size_t kWordsRead = 12;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        return hash ^ (hash >> 29);
+    };
+    std::uint64_t hash = mix(key.size() * kMultiplier, 0);
+    if (key.size() < sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            word = (word << 8) | static_cast<unsigned char>(key[i]);
+        }
+        return static_cast<std::size_t>(mix(hash, word));
+    }
+    const auto wordAt = [&](std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + at, sizeof word);
+        return word;
+    };
+    const std::size_t words = key.size() / sizeof(std::uint64_t); // whole words; the end is read apart
+    const std::size_t stride = std::max<std::size_t>(1, words / kWordsRead);
+    for (std::size_t w = 0; w < words; w += stride) {
+        hash = mix(hash, wordAt(w * sizeof(std::uint64_t)));
+    }
+    return static_cast<std::size_t>(mix(hash, wordAt(key.size() - sizeof(std::uint64_t))));
+}
 
 JetStatementCache::JetStatementCache(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 1)) {}
 

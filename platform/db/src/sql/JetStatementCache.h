@@ -84,7 +84,15 @@ private:
     /// Remembers the shape of `jetSql` when every number of it was lifted, so that its texts skip
     /// the tokenizer.
     void learn(std::string_view jetSql, const Shape& shape, const Lifted& lifted);
-    using Index = std::unordered_map<std::string_view, std::list<Entry>::iterator>; // views into Entry::key
+    /// Hashes a key by a few words spread over it, its length and its end: a key is a statement of
+    /// hundreds of characters, one is hashed at every record set opened, and a hash of every
+    /// character cost as much as finding its shape. Keys that differ between the words read only
+    /// share a bucket: the map still compares them whole.
+    struct KeyHash {
+        [[nodiscard]] std::size_t operator()(std::string_view key) const;
+    };
+    using Index =
+        std::unordered_map<std::string_view, std::list<Entry>::iterator, KeyHash>; // views into Entry::key
 
     /// The remembered entry of that kind and text, made the most recent; nullptr when there is none.
     Entry* find(Kind kind, std::string_view text);

@@ -250,3 +250,31 @@ TEST_F(Execute, ASyntaxErrorOnlyTheEngineFindsQuotesNoStatementText) {
         EXPECT_EQ(e.description(), c.description) << c.statement;
     }
 }
+
+// The text of a record set with blanks, line ends and semicolons around it, in any case, opens the
+// same rows; a name alone, bracketed or not, opens its table; and nothing but blanks and semicolons
+// is no statement.
+TEST_F(Execute, TextsAroundAStatementOrANameOpenTheSameRows) {
+    const char* const texts[] = {
+        "SELECT name FROM t ORDER BY id",
+        " \t\r\nSELECT name FROM t ORDER BY id",
+        "SELECT name FROM t ORDER BY id;",
+        "select name FROM t ORDER BY id ; ;\n ",
+
+        "t",
+        "[t]",
+        "  t ; ",
+    };
+    for (const char* text : texts) {
+        const auto rs = m_db->openRecordset(text, RecordsetType::Snapshot);
+        std::vector<std::string> names;
+        for (; !rs->eof(); rs->moveNext()) {
+            names.push_back(rs->field("name").asText());
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"a", "b"})) << text;
+    }
+    for (const char* nothing : {"", "  ", " ; ;", ";"}) {
+        EXPECT_NE(errorNumber([&] { (void)m_db->openRecordset(nothing, RecordsetType::Snapshot); }), 0)
+            << "'" << nothing << "'";
+    }
+}

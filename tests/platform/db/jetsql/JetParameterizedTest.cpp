@@ -164,7 +164,7 @@ TEST_F(JetParameterized, NumbersAreFoundWhereverTheyStandInTheText) {
         {"name2 = 'b' AND ", "[a 7]"},
         {"", "x9"},
     };
-    for (std::size_t blanks = 0; blanks < 33; ++blanks) {
+    for (std::size_t blanks = 0; blanks < 65; ++blanks) { // every place in runs of 32 and of 16
         for (const Case& c : cases) {
             const std::string head =
                 "SELECT id FROM t WHERE " + std::string(blanks, ' ') + c.before + c.column + " = ";
@@ -278,6 +278,51 @@ TEST_F(JetParameterized, TextsComparedByEqualsAreTakenFromTheShape) {
               std::vector<std::string>{"Ölfeld"});
     EXPECT_EQ(rowsWithValues(db, cache.select("SELECT name FROM t WHERE (code='x')")),
               std::vector<std::string>{"it's"});
+}
+
+// Long statements of one length that differ in a single name, wherever it stands: each keeps its
+// own translation, also where the lookup's hash reads none of the characters that differ.
+TEST_F(JetParameterized, LongTextsDifferingInOneNameKeepTheirOwnTranslations) {
+    for (int before = 0; before < 48; ++before) {
+        std::string head = "SELECT name FROM t WHERE ";
+        for (int k = 0; k < before; ++k) {
+            head += "(n IS NULL OR name <> code) AND ";
+        }
+        std::string tail;
+        for (int k = before; k < 48; ++k) {
+            tail += " AND (n IS NULL OR name <> code)";
+        }
+        const std::string byName = head + "(name = 'b')" + tail; // the row of id 3
+        const std::string byCode = head + "(code = 'b')" + tail; // none
+        ASSERT_EQ(byName.size(), byCode.size());
+        for (int round = 0; round < 2; ++round) { // the second answered from the shapes kept
+            EXPECT_EQ(rowsWithValues(db, cache.select(byName)), std::vector<std::string>{"b"}) << before;
+            EXPECT_EQ(rowsWithValues(db, cache.select(byCode)), std::vector<std::string>{}) << before;
+        }
+    }
+}
+
+// A text that holds a character the shapes use as their markers, wherever it stands, is answered as
+// a cache that never saw a shape answers it: never from the shape of a text whose id stood there.
+TEST_F(JetParameterized, ATextHoldingAShapeMarkerHasNoShape) {
+    const auto answer = [](platform::db::JetStatementCache& c, const std::string& text) {
+        try {
+            const auto& select = c.select(text);
+            return std::make_pair(select.sql, select.values);
+        } catch (const platform::CallError&) {
+            return std::make_pair(std::string("error"), std::vector<platform::Variant>());
+        }
+    };
+    for (std::size_t blanks = 0; blanks < 70; ++blanks) {
+        for (const char marker : {'\x1E', '\x1D'}) {
+            const std::string head = "SELECT id FROM t WHERE " + std::string(blanks, ' ') + "n = ";
+            (void)cache.select(head + "5 AND code = 'x'");
+            (void)cache.select(head + "6 AND code = 'x'"); // the shape is known now
+            const std::string text = head + std::string(1, marker) + " AND code = 'x'";
+            platform::db::JetStatementCache fresh;
+            EXPECT_EQ(answer(cache, text), answer(fresh, text)) << blanks;
+        }
+    }
 }
 
 } // namespace
