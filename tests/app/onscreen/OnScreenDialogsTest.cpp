@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
@@ -30,6 +31,24 @@ using shell::dialogs::frmPrintSettings;
 
 /// How long a window may take to appear and be drawn.
 constexpr int Patience = 15000;
+
+/// Whether a window manager holds `window` in a frame of its own: its X parent is no longer the root
+/// window. Asked of the X server (xwininfo), not of Qt's frame margins: a window mapped while the
+/// manager is busy may keep the margins Qt read before the frame came.
+bool framedByManager(const QWidget& window) {
+    QProcess tree;
+    tree.start(QStringLiteral("xwininfo"),
+               {QStringLiteral("-children"), QStringLiteral("-id"), QString::number(window.winId())});
+    if (!tree.waitForFinished(Patience) || tree.exitCode() != 0) {
+        return false;
+    }
+    for (const QString& line : QString::fromLocal8Bit(tree.readAllStandardOutput()).split('\n')) {
+        if (line.trimmed().startsWith(QStringLiteral("Parent window id:"))) {
+            return !line.contains(QStringLiteral("(the root window)"));
+        }
+    }
+    return false;
+}
 
 /// What the screen shows inside `area` (global coordinates), read from the root window.
 QImage onScreen(const QRect& area) {
@@ -169,8 +188,7 @@ private slots:
         };
         settings.show();
         QVERIFY(QTest::qWaitForWindowExposed(&settings));
-        QTRY_VERIFY2_WITH_TIMEOUT(settings.frameGeometry() != settings.geometry(),
-                                  "no window manager framed the window", Patience);
+        QTRY_VERIFY2_WITH_TIMEOUT(framedByManager(settings), "no window manager framed the window", Patience);
 
         QStringList faults;
         QStringList seen;
