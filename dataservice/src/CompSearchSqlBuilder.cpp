@@ -69,6 +69,9 @@ const std::string searchHead =
     "zuoStahlbez_Analyse.Id_Analyse) "
     "ON tabStahlbez.Id_Stahlbez = zuoStahlbez_Analyse.Id_Stahlbez WHERE ";
 
+/// The search's order, of the whole statement and of each of its parts alike.
+const std::string byIndexSort = " ORDER BY tabStahlbezVorkommen.IndexSort;";
+
 } // namespace
 
 void CompSearchSqlBuilder::SetCompositionSearchItems(
@@ -84,7 +87,7 @@ void CompSearchSqlBuilder::SetKnownElements(std::vector<std::string> elements) {
 
 std::string CompSearchSqlBuilder::GetSearchSql(std::int32_t idCountry) const {
     const auto rows = selection(idCountry);
-    return rows.empty() ? rows : rows + " ORDER BY tabStahlbezVorkommen.IndexSort;";
+    return rows.empty() ? rows : rows + byIndexSort;
 }
 
 std::string CompSearchSqlBuilder::GetCountSql(std::int32_t idCountry,
@@ -225,7 +228,7 @@ std::vector<std::string> CompSearchSqlBuilder::GetSearchSqlInParts(std::int32_t 
         if (rows.empty()) {
             return {};
         }
-        statements.push_back(rows + " ORDER BY tabStahlbezVorkommen.IndexSort;");
+        statements.push_back(rows + byIndexSort);
     }
     return statements;
 }

@@ -5,6 +5,7 @@
 #include "Sqlite.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::db {
@@ -15,6 +16,10 @@ struct ColumnInfo {
     std::string originColumn; // its column there
     ValueKind kind = ValueKind::Plain;
 };
+
+/// The position of the field `name` among `columns` as a record set finds it (regardless of case, or as
+/// "table.field"); -1 for none.
+[[nodiscard]] int columnIndexOf(const std::vector<ColumnInfo>& columns, std::string_view name);
 
 /// Column descriptions of a prepared statement, from `firstColumn` on.
 [[nodiscard]] std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, int firstColumn);

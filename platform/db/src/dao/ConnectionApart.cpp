@@ -28,14 +28,9 @@ std::optional<FileId> openFileAt(sqlite3* db, const std::string& path) {
 }
 
 bool keepsWriteAheadLog(sqlite3* db) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA main.journal_mode", -1, &raw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
+    const StatementPtr stmt = prepareBound(db, "PRAGMA main.journal_mode", {});
+    if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW) {
         return true; // not known: read on the first connection
-    }
-    const StatementPtr stmt(raw);
-    if (sqlite3_step(stmt.get()) != SQLITE_ROW) {
-        return true;
     }
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
     return mode == nullptr || equalsNoCase(mode, "wal");

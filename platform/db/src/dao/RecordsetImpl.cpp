@@ -91,9 +91,9 @@ void Recordset::Impl::dropEdit() {
     m_changed.clear();
 }
 
-int Recordset::Impl::columnIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (equalsNoCase(m_columns[i].name, name)) {
+int columnIndexOf(const std::vector<ColumnInfo>& columns, std::string_view name) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (equalsNoCase(columns[i].name, name)) {
             return static_cast<int>(i);
         }
     }
@@ -104,13 +104,17 @@ int Recordset::Impl::columnIndex(std::string_view name) const {
     }
     const std::string_view table = name.substr(0, dot);
     const std::string_view column = name.substr(dot + 1);
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (equalsNoCase(m_columns[i].originTable, table) &&
-            (equalsNoCase(m_columns[i].originColumn, column) || equalsNoCase(m_columns[i].name, column))) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (equalsNoCase(columns[i].originTable, table) &&
+            (equalsNoCase(columns[i].originColumn, column) || equalsNoCase(columns[i].name, column))) {
             return static_cast<int>(i);
         }
     }
     return -1;
+}
+
+int Recordset::Impl::columnIndex(std::string_view name) const {
+    return columnIndexOf(m_columns, name);
 }
 
 Row Recordset::Impl::readRow(sqlite3_stmt* stmt, int firstColumn) const {

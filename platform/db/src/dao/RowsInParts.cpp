@@ -84,7 +84,8 @@ std::optional<ReadRows> readApart(const std::string& path, const FileId& file, c
     }
 }
 
-/// Sets the stop when the call leaves by an exception, before the parts' threads are waited for.
+/// Sets the stop when the call leaves its scope, before the parts' threads are waited for: on an
+/// exception the parts still running stop instead of being read to their end.
 class StopOnLeaving {
 public:
     explicit StopOnLeaving(std::atomic<bool>& stop) : m_stop(stop) {}
@@ -209,12 +210,11 @@ struct OrderKey {
 };
 
 std::size_t fieldIndex(const std::vector<ColumnInfo>& columns, std::string_view name) {
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (equalsNoCase(columns[c].name, name)) {
-            return c;
-        }
+    const int index = columnIndexOf(columns, name);
+    if (index < 0) {
+        throw jet::makeError(jet::ItemNotFound, recordsetSource);
     }
-    throw jet::makeError(jet::ItemNotFound, recordsetSource);
+    return static_cast<std::size_t>(index);
 }
 
 /// The parts' rows merged by the field at `column`, equal values in the order of the parts.
