@@ -356,7 +356,11 @@ std::int64_t showCombination(orvik::objects::Application& app,
     auto numbers = app.GetTop1MaterialNumbers(pairs);
     auto model = std::make_unique<RowsOnDemandModel>(
         static_cast<int>(items->size()), 4, [items, numbers = std::move(numbers)](int row, int col) {
-            const auto& item = *(*items)[static_cast<std::size_t>(row)];
+            const auto shown = (*items)[static_cast<std::size_t>(row)];
+            if (!shown) {
+                return QString();
+            }
+            const auto& item = *shown;
             switch (col) {
             case 0:
                 return QString::fromStdString(item.Designation);

@@ -298,19 +298,19 @@ void frmErgebniskombination::fillRow(int source, std::vector<QString>& cells) {
         cells.size() < static_cast<std::size_t>(ColumnCount)) {
         return;
     }
-    const auto& item = (*m_shown)[static_cast<std::size_t>(source)];
+    const auto item = (*m_shown)[static_cast<std::size_t>(source)];
     if (!item) {
         return;
     }
     cells[ColKey] = QString::fromStdString(item->IdDesigCountry);
     cells[ColDesignation] = QString::fromStdString(item->Designation);
-    cells[ColMaterialNo] = materialNumber(source);
+    cells[ColMaterialNo] = materialNumber(*item, source);
     cells[ColOrder] = QString::number(item->Order);
 }
 
-QString frmErgebniskombination::materialNumber(int source) {
+QString frmErgebniskombination::materialNumber(const orvik::objects::CombinationResultItem& item,
+                                               int source) {
     const auto& items = *m_shown;
-    const auto& item = *items[static_cast<std::size_t>(source)];
     if (const auto known = m_materialNumbers.find({item.idSteel, item.IdCountry});
         known != m_materialNumbers.end()) {
         return known->second;
@@ -321,13 +321,14 @@ QString frmErgebniskombination::materialNumber(int source) {
     std::vector<orvik::dataservice::SteelInCountry> missing;
     std::vector<QString*> missingNumbers;
     for (std::size_t i = first; i < last; ++i) {
-        if (!items[i]) {
+        const auto near = items[i];
+        if (!near) {
             continue;
         }
-        const auto [entry, added] = m_materialNumbers.try_emplace({items[i]->idSteel, items[i]->IdCountry});
+        const auto [entry, added] = m_materialNumbers.try_emplace({near->idSteel, near->IdCountry});
         // An element of a hashed map stays where it is while others are added.
         if (added) {
-            missing.push_back({items[i]->idSteel, items[i]->IdCountry});
+            missing.push_back({near->idSteel, near->IdCountry});
             missingNumbers.push_back(&entry->second);
         }
     }

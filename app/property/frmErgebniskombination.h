@@ -29,6 +29,7 @@ namespace orvik::objects {
 class Application;
 class CombinationResultBuilder;
 class CombinationResultItem;
+class CombinationResultItems;
 class CombinationResultList;
 } // namespace orvik::objects
 namespace shell::contract {
@@ -85,9 +86,9 @@ private:
     void fitColumns();
     /// The texts of the row of the item at `source` in the list shown (GridModel::RowSource).
     void fillRow(int source, std::vector<QString>& cells);
-    /// The material number of the item at `source`; those of the items about it not read yet are
+    /// The material number of `item`, at `source`; those of the items about it not read yet are
     /// read with it, in one lookup, and kept.
-    [[nodiscard]] QString materialNumber(int source);
+    [[nodiscard]] QString materialNumber(const orvik::objects::CombinationResultItem& item, int source);
 
     QGroupBox* m_fraCombination = nullptr;
     QLabel* m_label1 = nullptr;
@@ -101,7 +102,7 @@ private:
     std::shared_ptr<orvik::objects::CombinationResultBuilder> m_builder;
     std::shared_ptr<orvik::objects::CombinationResultList> m_list;
     /// The items the grid shows, as the list was when they were shown.
-    std::shared_ptr<const std::vector<std::shared_ptr<orvik::objects::CombinationResultItem>>> m_shown;
+    std::shared_ptr<const orvik::objects::CombinationResultItems> m_shown;
     QPointer<shell::contract::DialogLanguage> m_relay;
     QMetaObject::Connection m_afterChange;
     shell::contract::WindowServices m_services;

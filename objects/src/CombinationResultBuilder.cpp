@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -174,11 +176,13 @@ private:
 constexpr std::size_t kRowsPerAsked = 4;
 
 /// The occurrences each set holds but `except`: read from the set, or for the set `asked` with its
-/// `members` given, asked for those of `candidates` when that is quicker than reading it.
+/// `members` given, asked for the `candidates` when that is quicker than reading it. `candidates`
+/// gives them (read only then); `candidateRows` is how many rows they come from.
 std::vector<Occurrences> occurrencesOf(const std::vector<RecordsetPtr>& sets,
                                        const platform::db::Recordset* except, const RecordsetPtr& asked,
                                        const CombinationResultBuilder::Members& members,
-                                       const std::vector<std::int64_t>& candidates,
+                                       std::size_t candidateRows,
+                                       const std::function<std::vector<std::int64_t>()>& candidates,
                                        const std::function<void()>& step) {
     std::vector<Occurrences> all;
     for (const auto& set : sets) {
@@ -186,9 +190,9 @@ std::vector<Occurrences> occurrencesOf(const std::vector<RecordsetPtr>& sets,
             continue;
         }
         if (set == asked && members && !isEmpty(*set) &&
-            candidates.size() * kRowsPerAsked < static_cast<std::size_t>(std::max(rowCount(*set), 0))) {
+            candidateRows * kRowsPerAsked < static_cast<std::size_t>(std::max(rowCount(*set), 0))) {
             try {
-                all.emplace_back(set, members(candidates));
+                all.emplace_back(set, members(candidates()));
                 continue;
             } catch (const std::exception&) {
                 // Read below, as without the test.
@@ -266,6 +270,79 @@ bool inAll(const std::vector<Occurrences>& sets, const Occurrence& occurrence) {
     return std::all_of(sets.begin(), sets.end(),
                        [&](const Occurrences& set) { return set.contains(occurrence); });
 }
+
+/// The listed rows of the driving set as items. A row whose fields read later as they read now is
+/// kept by its number and read when it is shown, so that a long combination makes no object per row;
+/// any other row is read at once, failing as it always did.
+class ListedRow {
+public:
+    explicit ListedRow(RecordsetPtr set)
+        : m_set(std::move(set)), m_columns{fieldIndex(*m_set, "Id_StahlbezVorkommen"),
+                                           fieldIndex(*m_set, "Id_Stahl"),
+                                           fieldIndex(*m_set, "Id_Stahlbez"),
+                                           fieldIndex(*m_set, "Bezeichnung"),
+                                           fieldIndex(*m_set, "IndexSort"),
+                                           fieldIndex(*m_set, "Id_Land")} {}
+
+    [[nodiscard]] platform::db::FieldView occurrence() const {
+        return fieldAt(*m_set, m_columns[Occurrence], "Id_StahlbezVorkommen");
+    }
+
+    /// The current row's item with its occurrence as a text.
+    [[nodiscard]] std::shared_ptr<CombinationResultItem> item(std::string occurrence) const {
+        const auto& set = *m_set;
+        auto item = std::make_shared<CombinationResultItem>();
+        item->idSteel = textAt(set, m_columns[Steel], "Id_Stahl");
+        item->IdDesignation = textAt(set, m_columns[Label], "Id_Stahlbez");
+        item->IdDesigCountry = std::move(occurrence);
+        item->Designation = trimmedAt(set, m_columns[Text], "Bezeichnung");
+        item->Order = clngAt(set, m_columns[Order], "IndexSort");
+        item->IdCountry = clngAt(set, m_columns[Country], "Id_Land");
+        return item;
+    }
+
+    /// True when the current row, whose occurrence is a whole number, gives its item later as it
+    /// gives it now, by no conversion that could fail or that follows the user's settings: every
+    /// field there, ids as texts or whole numbers, the numbers whole and in range, the designation a
+    /// text or Null.
+    [[nodiscard]] bool readsAlike() const {
+        if (std::find(std::begin(m_columns), std::end(m_columns), -1) != std::end(m_columns)) {
+            return false;
+        }
+        const auto id = [this](Column c) {
+            const auto type = m_set->fieldView(m_columns[c]).type();
+            return type == platform::db::FieldView::Type::Integer ||
+                   type == platform::db::FieldView::Type::Text;
+        };
+        const auto number = [this](Column c) {
+            const auto view = m_set->fieldView(m_columns[c]);
+            return view.type() == platform::db::FieldView::Type::Integer &&
+                   view.asInteger() >= std::numeric_limits<std::int32_t>::min() &&
+                   view.asInteger() <= std::numeric_limits<std::int32_t>::max();
+        };
+        const auto text = m_set->fieldView(m_columns[Text]).type();
+        return id(Steel) && id(Label) && number(Order) && number(Country) &&
+               (text == platform::db::FieldView::Type::Text || text == platform::db::FieldView::Type::Null);
+    }
+
+    /// Reads a row kept by its number; nullptr when the set can no longer be read.
+    [[nodiscard]] CombinationResultItems::Read reader() const {
+        return [row = *this](std::int32_t position) -> std::shared_ptr<CombinationResultItem> {
+            try {
+                row.m_set->setAbsolutePosition(position);
+                return row.item(std::to_string(row.occurrence().asInteger()));
+            } catch (const std::exception&) {
+                return nullptr;
+            }
+        };
+    }
+
+private:
+    enum Column { Occurrence, Steel, Label, Text, Order, Country, ColumnCount };
+
+    RecordsetPtr m_set;
+    std::int32_t m_columns[ColumnCount];
+};
 
 } // namespace
 
@@ -403,7 +480,8 @@ void CombinationResultBuilder::driveByProperty(const std::vector<RecordsetPtr>& 
     }
     const auto occurrences = occurrencesOf(
         sets, nullptr, m_sets[Designation], m_designationMembers,
-        m_designationMembers ? occurrenceIds(*m_propertyResult) : std::vector<std::int64_t>(), step);
+        static_cast<std::size_t>(std::max(m_propertyResult->Count(), 0)),
+        [this] { return occurrenceIds(*m_propertyResult); }, step);
     for (const auto& hit : *m_propertyResult) {
         step();
         if (!inAll(occurrences, hit->IdDesigCountry)) {
@@ -429,34 +507,34 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
     if (isEmpty(*driving)) {
         return;
     }
-    const auto occurrences =
-        occurrencesOf(sets, driving.get(), m_sets[Designation], m_designationMembers,
-                      m_designationMembers ? occurrenceIds(*driving) : std::vector<std::int64_t>(), step);
-    const auto& set = *driving;
-    const std::int32_t columns[] = {
-        fieldIndex(set, "Id_StahlbezVorkommen"), fieldIndex(set, "Id_Stahl"),  fieldIndex(set, "Id_Stahlbez"),
-        fieldIndex(set, "Bezeichnung"),          fieldIndex(set, "IndexSort"), fieldIndex(set, "Id_Land")};
-    for (driving->moveFirst(); !driving->eof(); driving->moveNext()) {
+    const auto occurrences = occurrencesOf(
+        sets, driving.get(), m_sets[Designation], m_designationMembers,
+        static_cast<std::size_t>(std::max(rowCount(*driving), 0)),
+        [&driving] { return occurrenceIds(*driving); }, step);
+    const ListedRow listed(driving);
+    CombinationResultList::Items items(listed.reader());
+    std::int32_t row = 0;
+    for (driving->moveFirst(); !driving->eof(); driving->moveNext(), ++row) {
         step();
-        const auto value = fieldAt(set, columns[0], "Id_StahlbezVorkommen");
+        const auto value = listed.occurrence();
         // A whole number is tested as one; its text is made only for the rows that are listed.
-        const bool whole = value.type() == platform::db::FieldView::Type::Integer;
-        std::string occurrence = whole ? std::string() : platform::CStr(value.toVariant());
-        if (whole ? !inAll(occurrences, value.asInteger()) : !inAll(occurrences, occurrence)) {
+        if (value.type() == platform::db::FieldView::Type::Integer) {
+            if (!inAll(occurrences, value.asInteger())) {
+                continue;
+            }
+            if (listed.readsAlike()) {
+                items.addRow(row);
+            } else {
+                items.add(listed.item(std::to_string(value.asInteger())));
+            }
             continue;
         }
-        if (whole) {
-            occurrence = std::to_string(value.asInteger());
+        std::string occurrence = platform::CStr(value.toVariant());
+        if (inAll(occurrences, occurrence)) {
+            items.add(listed.item(std::move(occurrence)));
         }
-        auto item = std::make_shared<CombinationResultItem>();
-        item->idSteel = textAt(set, columns[1], "Id_Stahl");
-        item->IdDesignation = textAt(set, columns[2], "Id_Stahlbez");
-        item->IdDesigCountry = std::move(occurrence);
-        item->Designation = trimmedAt(set, columns[3], "Bezeichnung");
-        item->Order = clngAt(set, columns[4], "IndexSort");
-        item->IdCountry = clngAt(set, columns[5], "Id_Land");
-        m_list->add(std::move(item));
     }
+    m_list->assign(std::move(items));
 }
 
 } // namespace orvik::objects

@@ -2,11 +2,33 @@
 
 namespace orvik::objects {
 
+std::shared_ptr<CombinationResultItem> CombinationResultItems::operator[](std::size_t index) const {
+    if (index >= m_entries.size()) {
+        return nullptr;
+    }
+    const auto entry = m_entries[index];
+    if (entry < 0) {
+        return m_added[static_cast<std::size_t>(-(entry + 1))];
+    }
+    return m_read ? m_read(entry) : nullptr;
+}
+
+void CombinationResultItems::add(std::shared_ptr<CombinationResultItem> item) {
+    m_entries.push_back(-static_cast<std::int32_t>(m_added.size()) - 1);
+    m_added.push_back(std::move(item));
+}
+
+void CombinationResultItems::addRow(std::int32_t row) {
+    if (row >= 0) {
+        m_entries.push_back(row);
+    }
+}
+
 void CombinationResultList::Clear() {
     if (m_items.use_count() > 1) {
         m_items = std::make_shared<Items>();
     } else {
-        m_items->clear();
+        *m_items = Items();
     }
     m_cursor = -1;
 }
@@ -18,7 +40,12 @@ void CombinationResultList::add(std::shared_ptr<CombinationResultItem> item) {
     if (m_items.use_count() > 1) {
         m_items = std::make_shared<Items>(*m_items);
     }
-    m_items->push_back(std::move(item));
+    m_items->add(std::move(item));
+}
+
+void CombinationResultList::assign(Items items) {
+    m_items = std::make_shared<Items>(std::move(items));
+    m_cursor = -1;
 }
 
 std::shared_ptr<CombinationResultItem> CombinationResultList::Current() const {

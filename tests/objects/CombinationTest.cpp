@@ -438,3 +438,63 @@ INSERT INTO tabTreffer VALUES
 }
 
 } // namespace
+
+namespace {
+
+// A long combination keeps the rows of the driving result it lists and reads each when it is shown:
+// the items must read as at the build whatever moved the result since, in any order, and a row that
+// reads only by a conversion still fails the build, as when every item was made at once.
+TEST(CombinationOfGeneratedResults, ListedRowsReadWhenShownAsAtTheBuild) {
+    propstest::ScratchDatabase db(R"(
+CREATE TABLE tabTreffer (Suche, Nr, Id_StahlbezVorkommen, Id_Stahl, Id_Stahlbez, Bezeichnung, IndexSort, Id_Land);
+INSERT INTO tabTreffer VALUES
+ ('A', 1, 11, 1, 101, ' S235JR ', 3, 1), ('A', 2, 12, '2', 102, NULL, 1, 4),
+ ('A', 3, 13, 3, 103, '1.4301', 2, 1), ('A', 4, 14, 4, 104, 'X', 1, 1), ('A', 5, 15, 5, 105, '42CrMo4', 9, 60),
+ ('B', 1, 15, 0, 0, '', 0, 0), ('B', 2, 13, 0, 0, '', 0, 0), ('B', 3, 12, 0, 0, '', 0, 0),
+ ('B', 4, 11, 0, 0, '', 0, 0), ('B', 5, 77, 0, 0, '', 0, 0), ('B', 6, 78, 0, 0, '', 0, 0),
+ ('N', 1, 11, NULL, 101, 'ohne Stahl', 1, 1), ('N', 2, 13, 3, 103, '1.4301', 2, 1);
+)");
+    const auto select = [&db](const char* which) {
+        return db.rows(std::string("SELECT * FROM tabTreffer WHERE Suche = '") + which + "' ORDER BY Nr");
+    };
+    CombinationResultBuilder builder;
+    const auto driving = select("A");
+    builder.SetCompositionResultSet(driving, true);
+    builder.SetDesignationResultSet(select("B"), true);
+    builder.IncludeComposition(true);
+    builder.IncludeDesignation(true);
+    const auto items = builder.Build()->items();
+    const std::vector<std::string> expected = {"11|1|101|S235JR|3|1", "12|2|102||1|4", "13|3|103|1.4301|2|1",
+                                               "15|5|105|42CrMo4|9|60"};
+    ASSERT_EQ(items->size(), expected.size());
+    const auto text = [](const orvik::objects::CombinationResultItem& item) {
+        return item.IdDesigCountry + "|" + item.idSteel + "|" + item.IdDesignation + "|" + item.Designation +
+               "|" + std::to_string(item.Order) + "|" + std::to_string(item.IdCountry);
+    };
+    for (const bool moveAway : {false, true}) {
+        for (std::size_t i = expected.size(); i-- > 0;) {
+            if (moveAway) {
+                driving->moveFirst();
+                driving->findFirst("Id_StahlbezVorkommen = 14");
+            }
+            const auto item = (*items)[i];
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(text(*item), expected[i]);
+        }
+    }
+    EXPECT_EQ((*items)[expected.size()], nullptr);
+
+    // A steel of Null cannot be read as an id: the build fails with it, however the row is kept.
+    CombinationResultBuilder failing;
+    std::vector<std::shared_ptr<const orvik::common::Exception>> errors;
+    const auto subscription =
+        failing.ThrowException.subscribe([&](const auto& error) { errors.push_back(error); });
+    failing.SetCompositionResultSet(select("N"), true);
+    failing.SetDesignationResultSet(select("B"), true);
+    failing.IncludeComposition(true);
+    failing.IncludeDesignation(true);
+    EXPECT_EQ(failing.Build()->Count(), 0);
+    EXPECT_EQ(errors.size(), 1U);
+}
+
+} // namespace
