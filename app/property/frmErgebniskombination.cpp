@@ -350,20 +350,18 @@ void frmErgebniskombination::SelectCurrentResult() {
         return;
     }
     // The row's key names the item, whatever order the grid shows.
-    const std::string key = grid.TextMatrix(grid.Row(), ColKey).toStdString();
-    for (int position = 1; position <= m_list->Count(); ++position) {
-        m_list->Move(position);
-        const auto item = m_list->Current();
-        if (!item || item->IdDesigCountry != key) {
-            continue;
-        }
+    const auto position = m_list->items()->find(grid.TextMatrix(grid.Row(), ColKey).toStdString());
+    if (!position) {
+        return;
+    }
+    m_list->Move(static_cast<std::int32_t>(*position) + 1);
+    if (const auto item = m_list->Current()) {
         shell::contract::ActivatedMaterial chosen;
         chosen.SteelId = QString::fromStdString(item->idSteel);
         chosen.DesignationId = QString::fromStdString(item->IdDesignation);
         chosen.DesignationCountryId = QString::fromStdString(item->IdDesigCountry);
         chosen.Designation = QString::fromStdString(item->Designation);
         emit MaterialSelected(chosen);
-        return;
     }
 }
 

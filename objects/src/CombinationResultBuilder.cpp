@@ -337,6 +337,17 @@ public:
         };
     }
 
+    [[nodiscard]] CombinationResultItems::ReadOccurrence occurrenceReader() const {
+        return [row = *this](std::int32_t position) -> std::optional<std::int64_t> {
+            try {
+                row.m_set->setAbsolutePosition(position);
+                return row.occurrence().asInteger();
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        };
+    }
+
 private:
     enum Column { Occurrence, Steel, Label, Text, Order, Country, ColumnCount };
 
@@ -512,7 +523,7 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
         static_cast<std::size_t>(std::max(rowCount(*driving), 0)),
         [&driving] { return occurrenceIds(*driving); }, step);
     const ListedRow listed(driving);
-    CombinationResultList::Items items(listed.reader());
+    CombinationResultList::Items items(listed.reader(), listed.occurrenceReader());
     std::int32_t row = 0;
     for (driving->moveFirst(); !driving->eof(); driving->moveNext(), ++row) {
         step();

@@ -1,5 +1,8 @@
 #include "objects/CombinationResultList.h"
 
+#include <charconv>
+#include <string>
+
 namespace orvik::objects {
 
 std::shared_ptr<CombinationResultItem> CombinationResultItems::operator[](std::size_t index) const {
@@ -11,6 +14,26 @@ std::shared_ptr<CombinationResultItem> CombinationResultItems::operator[](std::s
         return m_added[static_cast<std::size_t>(-(entry + 1))];
     }
     return m_read ? m_read(entry) : nullptr;
+}
+
+std::optional<std::size_t> CombinationResultItems::find(std::string_view occurrence) const {
+    // Rows are kept only where their occurrence is a whole number, so another text is in no row.
+    std::int64_t id = 0;
+    const char* end = occurrence.data() + occurrence.size();
+    const auto [stop, ec] = std::from_chars(occurrence.data(), end, id);
+    const bool whole = ec == std::errc{} && stop == end && std::to_string(id) == occurrence;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const auto entry = m_entries[i];
+        if (entry < 0) {
+            const auto& item = m_added[static_cast<std::size_t>(-(entry + 1))];
+            if (item && item->IdDesigCountry == occurrence) {
+                return i;
+            }
+        } else if (whole && m_occurrence && m_occurrence(entry) == id) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 void CombinationResultItems::add(std::shared_ptr<CombinationResultItem> item) {

@@ -483,6 +483,12 @@ INSERT INTO tabTreffer VALUES
         }
     }
     EXPECT_EQ((*items)[expected.size()], nullptr);
+    // A row is found by its occurrence as its item's text reads, without making the items before it.
+    EXPECT_EQ(items->find("13"), 2U);
+    EXPECT_EQ(items->find("15"), 3U);
+    for (const char* none : {"14", "013", "13 ", "", "x"}) {
+        EXPECT_EQ(items->find(none), std::nullopt) << none;
+    }
 
     // A steel of Null cannot be read as an id: the build fails with it, however the row is kept.
     CombinationResultBuilder failing;

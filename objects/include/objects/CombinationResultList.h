@@ -7,6 +7,8 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace orvik::objects {
@@ -18,6 +20,9 @@ class CombinationResultItems {
 public:
     /// The item of a row of the driving result; nullptr when the result can no longer be read.
     using Read = std::function<std::shared_ptr<CombinationResultItem>(std::int32_t row)>;
+    /// Only the occurrence (IdDesigCountry) of a row, for a search among many; nullopt when the
+    /// result can no longer be read.
+    using ReadOccurrence = std::function<std::optional<std::int64_t>(std::int32_t row)>;
 
     class const_iterator {
     public:
@@ -44,13 +49,17 @@ public:
     };
 
     CombinationResultItems() = default;
-    /// Items of rows to be read by `read`, added by addRow.
-    explicit CombinationResultItems(Read read) : m_read(std::move(read)) {}
+    /// Items of rows to be read by `read` (their occurrences by `occurrence`), added by addRow.
+    CombinationResultItems(Read read, ReadOccurrence occurrence)
+        : m_read(std::move(read)), m_occurrence(std::move(occurrence)) {}
 
     [[nodiscard]] std::size_t size() const noexcept { return m_entries.size(); }
     [[nodiscard]] bool empty() const noexcept { return m_entries.empty(); }
     /// The item at `index` from 0; nullptr past the end or where its row can no longer be read.
     [[nodiscard]] std::shared_ptr<CombinationResultItem> operator[](std::size_t index) const;
+    /// The index of the first item whose IdDesigCountry is `occurrence`, without making the items of
+    /// the rows before it.
+    [[nodiscard]] std::optional<std::size_t> find(std::string_view occurrence) const;
     [[nodiscard]] const_iterator begin() const { return {*this, 0}; }
     [[nodiscard]] const_iterator end() const { return {*this, size()}; }
 
@@ -64,6 +73,7 @@ private:
     std::vector<std::int32_t> m_entries;
     std::vector<std::shared_ptr<CombinationResultItem>> m_added;
     Read m_read;
+    ReadOccurrence m_occurrence;
 };
 
 /// The combined search result: items in the order of the driving result, and a cursor that is -1

@@ -8,6 +8,8 @@
 #include "frmErgebniskombination.h"
 #include "objects/Application.h"
 #include "objects/CombinationResultBuilder.h"
+#include "objects/CombinationResultItem.h"
+#include "objects/CombinationResultList.h"
 #include "objects/List.h"
 #include "uctlPropertySearch.h"
 
@@ -144,6 +146,29 @@ void ResultCombinationTest::readsTheRowsAndTheirNumbersAsTheyAreShown() {
     }
     QVERIFY(byText != sorted);
     QCOMPARE(gridRows(grid), byText);
+
+    // A row chosen late in the sorted grid opens the steel of its key, as the first item of the list
+    // with that key names it.
+    QSignalSpy opened(&window, &property::frmErgebniskombination::MaterialSelected);
+    for (const int row : {rows - 1, rows / 3}) {
+        const QString key = grid.TextMatrix(row, 4);
+        std::shared_ptr<orvik::objects::CombinationResultItem> first;
+        for (int position = 1; position <= list->Count() && !first; ++position) {
+            list->Move(position);
+            if (QString::fromStdString(list->Current()->IdDesigCountry) == key) {
+                first = list->Current();
+            }
+        }
+        QVERIFY(first);
+        grid.setRow(row);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(opened.count(), 1);
+        const auto chosen = opened.takeFirst().first().value<shell::contract::ActivatedMaterial>();
+        QCOMPARE(chosen.DesignationCountryId, key);
+        QCOMPARE(chosen.SteelId, QString::fromStdString(first->idSteel));
+        QCOMPARE(chosen.DesignationId, QString::fromStdString(first->IdDesignation));
+        QCOMPARE(chosen.Designation, grid.TextMatrix(row, 0));
+    }
     QCOMPARE(f.program.errors.texts(), QStringList());
 }
 
