@@ -246,6 +246,8 @@ void frmErgebniskombination::combineClicked() {
 void frmErgebniskombination::clearGrid() {
     m_grdResult->Clear();
     m_grdResult->setRows(0);
+    // The items read their rows from the results they came from: without rows to show, those go.
+    m_shown.reset();
 }
 
 void frmErgebniskombination::BuildAndShow() {

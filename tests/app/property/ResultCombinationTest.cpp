@@ -78,7 +78,8 @@ void ResultCombinationTest::readsTheRowsAndTheirNumbersAsTheyAreShown() {
                                        true);
     auto carbon = std::make_shared<orvik::common::CompositionSearchItems>();
     carbon->Add("C", "", "2", "", "", "", orvik::common::CompositionSearchMethod::Outside, "1");
-    f.builder->SetCompositionResultSet(app->CompositionSearch(0, carbon), true);
+    auto composition = app->CompositionSearch(0, carbon);
+    f.builder->SetCompositionResultSet(composition, true);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     box(window, 0)->setChecked(true);
@@ -169,6 +170,13 @@ void ResultCombinationTest::readsTheRowsAndTheirNumbersAsTheyAreShown() {
         QCOMPARE(chosen.DesignationId, QString::fromStdString(first->IdDesignation));
         QCOMPARE(chosen.Designation, grid.TextMatrix(row, 0));
     }
+
+    // A new result empties the window, which then keeps nothing of the rows it showed.
+    const std::weak_ptr<platform::db::Recordset> shownRows = composition;
+    composition.reset();
+    f.builder->SetCompositionResultSet(app->CompositionSearch(0, carbon), true);
+    QCOMPARE(grid.Rows(), 0);
+    QVERIFY(shownRows.expired());
     QCOMPARE(f.program.errors.texts(), QStringList());
 }
 
