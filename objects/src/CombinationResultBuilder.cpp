@@ -8,8 +8,11 @@
 #include "platform/db/Dao.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -40,22 +43,10 @@ std::int32_t rowCount(platform::db::Recordset& set) {
     return count;
 }
 
-/// The index of a field by its name as Recordset::field finds it (the first without regard to case);
-/// -1 for none. Looked up once, a set of hundreds of thousands of rows reads its fields by index.
+/// The position of a field as Recordset::field finds it by name; -1 for none. Looked up once, a set
+/// of hundreds of thousands of rows reads its fields by position.
 std::int32_t fieldIndex(const platform::db::Recordset& set, std::string_view name) {
-    for (std::int32_t i = 0; i < set.fieldCount(); ++i) {
-        if (platform::equalsIgnoreCase(set.fieldName(i), name)) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-/// A field of the current row by the index fieldIndex found, or by name where it found none, so that a
-/// missing field fails as it always did; read in place, valid until the set moves.
-platform::db::FieldView fieldAt(const platform::db::Recordset& set, std::int32_t index,
-                                std::string_view name) {
-    return index >= 0 ? set.fieldView(index) : set.fieldView(name);
+    return set.hasField(name) ? set.fieldPosition(name) : -1;
 }
 
 /// The same as rows::cstrAt, rows::trimmedAt and rows::clngAt give it.
@@ -127,19 +118,21 @@ public:
             return;
         }
         std::vector<std::int64_t> ids;
-        const auto column = fieldIndex(*set, "Id_StahlbezVorkommen");
-        for (set->moveFirst(); !set->eof(); set->moveNext()) {
-            step();
-            const auto id = fieldAt(*set, column, "Id_StahlbezVorkommen");
-            if (id.type() == platform::db::FieldView::Type::Integer) {
-                ids.push_back(id.asInteger());
-            } else if (!id.isNull()) {
-                set->moveFirst();
-                return;
-            }
+        bool whole = true;
+        set->readColumns({set->fieldPosition("Id_StahlbezVorkommen")},
+                         [&](std::int32_t, const platform::db::Recordset::ColumnValues& values) {
+                             step();
+                             const auto id = values[0];
+                             if (id.type() == platform::db::FieldView::Type::Integer) {
+                                 ids.push_back(id.asInteger());
+                             } else if (!id.isNull()) {
+                                 whole = false;
+                             }
+                             return whole;
+                         });
+        if (whole) {
+            m_ids.emplace(std::move(ids));
         }
-        set->moveFirst();
-        m_ids.emplace(std::move(ids));
     }
 
     /// The occurrences of `candidates` that the set holds, as `members` answers for it.
@@ -241,14 +234,13 @@ std::vector<std::int64_t> occurrenceIds(platform::db::Recordset& set) {
     if (isEmpty(set)) {
         return ids;
     }
-    const auto column = fieldIndex(set, "Id_StahlbezVorkommen");
-    for (set.moveFirst(); !set.eof(); set.moveNext()) {
-        const auto id = fieldAt(set, column, "Id_StahlbezVorkommen");
-        if (id.type() == platform::db::FieldView::Type::Integer) {
-            ids.push_back(id.asInteger());
-        }
-    }
-    set.moveFirst();
+    set.readColumns({set.fieldPosition("Id_StahlbezVorkommen")},
+                    [&ids](std::int32_t, const platform::db::Recordset::ColumnValues& values) {
+                        if (values[0].type() == platform::db::FieldView::Type::Integer) {
+                            ids.push_back(values[0].asInteger());
+                        }
+                        return true;
+                    });
     return ids;
 }
 
@@ -276,6 +268,23 @@ bool inAll(const std::vector<Occurrences>& sets, const Occurrence& occurrence) {
 /// any other row is read at once, failing as it always did.
 class ListedRow {
 public:
+    enum Column { Occurrence, Steel, Label, Text, Order, Country, ColumnCount };
+
+    /// A row as the walk hands it over, its fields read when asked for; a field the set lacks reads
+    /// as Empty.
+    class Values {
+    public:
+        Values(const platform::db::Recordset::ColumnValues& read, const std::array<int, ColumnCount>& at)
+            : m_read(read), m_at(at) {}
+        [[nodiscard]] platform::db::FieldView operator[](Column c) const {
+            return m_at[c] < 0 ? platform::db::FieldView() : m_read[static_cast<std::size_t>(m_at[c])];
+        }
+
+    private:
+        const platform::db::Recordset::ColumnValues& m_read;
+        const std::array<int, ColumnCount>& m_at;
+    };
+
     explicit ListedRow(RecordsetPtr set)
         : m_set(std::move(set)), m_columns{fieldIndex(*m_set, "Id_StahlbezVorkommen"),
                                            fieldIndex(*m_set, "Id_Stahl"),
@@ -284,12 +293,47 @@ public:
                                            fieldIndex(*m_set, "IndexSort"),
                                            fieldIndex(*m_set, "Id_Land")} {}
 
-    [[nodiscard]] platform::db::FieldView occurrence() const {
-        return fieldAt(*m_set, m_columns[Occurrence], "Id_StahlbezVorkommen");
+    /// Hands `each` every row of the set with its position; the occurrence must be there.
+    void walk(const std::function<void(std::int32_t row, const Values& values)>& each) const {
+        std::vector<std::int32_t> positions = {m_set->fieldPosition("Id_StahlbezVorkommen")};
+        std::array<int, ColumnCount> at{};
+        for (int c = Steel; c < ColumnCount; ++c) {
+            at[static_cast<std::size_t>(c)] = m_columns[c] < 0 ? -1 : static_cast<int>(positions.size());
+            if (m_columns[c] >= 0) {
+                positions.push_back(m_columns[c]);
+            }
+        }
+        m_set->readColumns(positions,
+                           [&](std::int32_t row, const platform::db::Recordset::ColumnValues& read) {
+                               each(row, Values(read, at));
+                               return true;
+                           });
     }
 
-    /// The current row's item with its occurrence as a text.
-    [[nodiscard]] std::shared_ptr<CombinationResultItem> item(std::string occurrence) const {
+    /// True when a row, whose occurrence is a whole number, gives its item later as it gives it now,
+    /// by no conversion that could fail or that follows the user's settings: every field there, ids
+    /// as texts or whole numbers, the numbers whole and in range, the designation a text or Null.
+    [[nodiscard]] static bool readsAlike(const Values& values) {
+        using Type = platform::db::FieldView::Type;
+        const auto id = [&values](Column c) {
+            const auto type = values[c].type();
+            return type == Type::Integer || type == Type::Text;
+        };
+        const auto number = [&values](Column c) {
+            const auto value = values[c];
+            return value.type() == Type::Integer &&
+                   value.asInteger() >= std::numeric_limits<std::int32_t>::min() &&
+                   value.asInteger() <= std::numeric_limits<std::int32_t>::max();
+        };
+        const auto text = values[Text].type();
+        return id(Steel) && id(Label) && number(Order) && number(Country) &&
+               (text == Type::Text || text == Type::Null);
+    }
+
+    /// The item of the row at `position`, its occurrence given as a text.
+    [[nodiscard]] std::shared_ptr<CombinationResultItem> item(std::int32_t position,
+                                                              std::string occurrence) const {
+        m_set->setAbsolutePosition(position);
         const auto& set = *m_set;
         auto item = std::make_shared<CombinationResultItem>();
         item->idSteel = textAt(set, m_columns[Steel], "Id_Stahl");
@@ -301,36 +345,11 @@ public:
         return item;
     }
 
-    /// True when the current row, whose occurrence is a whole number, gives its item later as it
-    /// gives it now, by no conversion that could fail or that follows the user's settings: every
-    /// field there, ids as texts or whole numbers, the numbers whole and in range, the designation a
-    /// text or Null.
-    [[nodiscard]] bool readsAlike() const {
-        if (std::find(std::begin(m_columns), std::end(m_columns), -1) != std::end(m_columns)) {
-            return false;
-        }
-        const auto id = [this](Column c) {
-            const auto type = m_set->fieldView(m_columns[c]).type();
-            return type == platform::db::FieldView::Type::Integer ||
-                   type == platform::db::FieldView::Type::Text;
-        };
-        const auto number = [this](Column c) {
-            const auto view = m_set->fieldView(m_columns[c]);
-            return view.type() == platform::db::FieldView::Type::Integer &&
-                   view.asInteger() >= std::numeric_limits<std::int32_t>::min() &&
-                   view.asInteger() <= std::numeric_limits<std::int32_t>::max();
-        };
-        const auto text = m_set->fieldView(m_columns[Text]).type();
-        return id(Steel) && id(Label) && number(Order) && number(Country) &&
-               (text == platform::db::FieldView::Type::Text || text == platform::db::FieldView::Type::Null);
-    }
-
     /// Reads a row kept by its number; nullptr when the set can no longer be read.
     [[nodiscard]] CombinationResultItems::Read reader() const {
         return [row = *this](std::int32_t position) -> std::shared_ptr<CombinationResultItem> {
             try {
-                row.m_set->setAbsolutePosition(position);
-                return row.item(std::to_string(row.occurrence().asInteger()));
+                return row.item(position, std::to_string(row.occurrenceAt(position)));
             } catch (const std::exception&) {
                 return nullptr;
             }
@@ -340,8 +359,7 @@ public:
     [[nodiscard]] CombinationResultItems::ReadOccurrence occurrenceReader() const {
         return [row = *this](std::int32_t position) -> std::optional<std::int64_t> {
             try {
-                row.m_set->setAbsolutePosition(position);
-                return row.occurrence().asInteger();
+                return row.occurrenceAt(position);
             } catch (const std::exception&) {
                 return std::nullopt;
             }
@@ -349,7 +367,11 @@ public:
     }
 
 private:
-    enum Column { Occurrence, Steel, Label, Text, Order, Country, ColumnCount };
+    /// The whole-number occurrence of a row kept by its number.
+    [[nodiscard]] std::int64_t occurrenceAt(std::int32_t position) const {
+        m_set->setAbsolutePosition(position);
+        return m_set->fieldView(m_columns[Occurrence]).asInteger();
+    }
 
     RecordsetPtr m_set;
     std::int32_t m_columns[ColumnCount];
@@ -518,33 +540,50 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
     if (isEmpty(*driving)) {
         return;
     }
+    auto t0 = std::chrono::steady_clock::now();
     const auto occurrences = occurrencesOf(
         sets, driving.get(), m_sets[Designation], m_designationMembers,
         static_cast<std::size_t>(std::max(rowCount(*driving), 0)),
         [&driving] { return occurrenceIds(*driving); }, step);
+    auto t1 = std::chrono::steady_clock::now();
     const ListedRow listed(driving);
     CombinationResultList::Items items(listed.reader(), listed.occurrenceReader());
-    std::int32_t row = 0;
-    for (driving->moveFirst(); !driving->eof(); driving->moveNext(), ++row) {
+    // Rows whose item is made at once are read after the walk, which must not move the set.
+    struct MadeAtOnce {
+        std::size_t index;
+        std::int32_t row;
+        std::string occurrence;
+    };
+    std::vector<MadeAtOnce> atOnce;
+    listed.walk([&](std::int32_t row, const ListedRow::Values& values) {
         step();
-        const auto value = listed.occurrence();
+        const auto value = values[ListedRow::Occurrence];
         // A whole number is tested as one; its text is made only for the rows that are listed.
         if (value.type() == platform::db::FieldView::Type::Integer) {
             if (!inAll(occurrences, value.asInteger())) {
-                continue;
+                return;
             }
-            if (listed.readsAlike()) {
+            if (ListedRow::readsAlike(values)) {
                 items.addRow(row);
-            } else {
-                items.add(listed.item(std::to_string(value.asInteger())));
+                return;
             }
-            continue;
+            atOnce.push_back({items.size(), row, std::to_string(value.asInteger())});
+            items.add(nullptr);
+            return;
         }
         std::string occurrence = platform::CStr(value.toVariant());
         if (inAll(occurrences, occurrence)) {
-            items.add(listed.item(std::move(occurrence)));
+            atOnce.push_back({items.size(), row, std::move(occurrence)});
+            items.add(nullptr);
         }
+    });
+    for (auto& made : atOnce) {
+        items.set(made.index, listed.item(made.row, std::move(made.occurrence)));
     }
+    auto t2 = std::chrono::steady_clock::now();
+    fprintf(stderr, "DRIVE listed %zu occ %lld loop %lld\n", items.size(),
+            (long long)std::chrono::duration_cast<std::chrono::microseconds>(t1 - t0).count(),
+            (long long)std::chrono::duration_cast<std::chrono::microseconds>(t2 - t1).count());
     m_list->assign(std::move(items));
 }
 

@@ -41,6 +41,12 @@ void CombinationResultItems::add(std::shared_ptr<CombinationResultItem> item) {
     m_added.push_back(std::move(item));
 }
 
+void CombinationResultItems::set(std::size_t index, std::shared_ptr<CombinationResultItem> item) {
+    if (index < m_entries.size() && m_entries[index] < 0) {
+        m_added[static_cast<std::size_t>(-(m_entries[index] + 1))] = std::move(item);
+    }
+}
+
 void CombinationResultItems::addRow(std::int32_t row) {
     if (row >= 0) {
         m_entries.push_back(row);

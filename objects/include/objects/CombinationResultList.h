@@ -64,6 +64,8 @@ public:
     [[nodiscard]] const_iterator end() const { return {*this, size()}; }
 
     void add(std::shared_ptr<CombinationResultItem> item);
+    /// Puts `item` in place of the one added at `index`; nothing happens for an index of a row.
+    void set(std::size_t index, std::shared_ptr<CombinationResultItem> item);
     /// Appends the item of a row of the driving result, read when it is asked for.
     void addRow(std::int32_t row);
     void reserve(std::size_t count) { m_entries.reserve(count); }

@@ -260,6 +260,53 @@ bool QueryRecordset::eof() const {
     return m_eof;
 }
 
+void QueryRecordset::readColumns(const std::vector<std::int32_t>& positions, const ColumnReader& each) {
+    checkOpen();
+    // Rows known only by their keys, deleted or dropped behind a forward-only set are the walk's.
+    if (type() == RecordsetType::ForwardOnly || counted() != nullptr || m_offset != 0 || !m_deleted.empty()) {
+        Impl::readColumns(positions, each);
+        return;
+    }
+    dropEdit();
+    fetchAll(); // as a walk to the end reads them
+    if (readEnd() == 0 || !m_deleted.empty()) {
+        Impl::readColumns(positions, each);
+        return;
+    }
+    moveTo(m_offset); // where the walk stands when a position fails
+    // A row's fields, each read in place when asked for: a reader of one field of most rows reads
+    // no other.
+    class InPlace final : public Recordset::ColumnValues {
+    public:
+        InPlace(const PackedRows& rows, std::vector<std::size_t> columns)
+            : m_rows(rows), m_columns(std::move(columns)) {}
+        [[nodiscard]] FieldView operator[](std::size_t i) const override {
+            return m_rows.view(m_slot, m_columns[i]);
+        }
+        void setSlot(std::size_t slot) noexcept { m_slot = slot; }
+
+    private:
+        const PackedRows& m_rows;
+        std::vector<std::size_t> m_columns;
+        std::size_t m_slot = 0;
+    };
+    std::vector<std::size_t> columns;
+    columns.reserve(positions.size());
+    for (const auto position : positions) {
+        columns.push_back(fieldIndex(position));
+    }
+    InPlace values(m_values, std::move(columns));
+    std::int64_t row = 0;
+    for (; row < readEnd(); ++row) {
+        values.setSlot(slot(row));
+        if (!each(static_cast<std::int32_t>(row), values)) {
+            break;
+        }
+    }
+    // Counted as the walk counts: to the row it stopped on, or to the end.
+    m_visited = std::max(m_visited, std::min(row + 1, readEnd()));
+}
+
 void QueryRecordset::moveFirst() {
     checkOpen();
     dropEdit();

@@ -46,6 +46,8 @@ public:
     bool countInBackground() override;
     [[nodiscard]] bool countReady() const override;
     void find(FindDirection direction, std::string_view criteria) override;
+    /// Reads the rows in place where all are read in order, none deleted; else walks them.
+    void readColumns(const std::vector<std::int32_t>& positions, const ColumnReader& each) override;
 
 protected:
     [[nodiscard]] const Row* currentRow() const override;

@@ -67,6 +67,10 @@ FieldView Recordset::fieldView(std::int32_t index) const {
 FieldView Recordset::fieldView(std::string_view name) const {
     return m_impl->fieldView(name);
 }
+void Recordset::readColumns(const std::vector<std::int32_t>& positions,
+                            const std::function<bool(std::int32_t, const ColumnValues&)>& each) {
+    m_impl->readColumns(positions, each);
+}
 void Recordset::setField(std::string_view name, Variant value) {
     m_impl->setField(name, std::move(value));
 }

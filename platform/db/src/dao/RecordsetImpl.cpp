@@ -194,6 +194,39 @@ FieldView Recordset::Impl::fieldView(std::int32_t index) const {
     return currentView(column);
 }
 
+void Recordset::Impl::readColumns(const std::vector<std::int32_t>& positions, const ColumnReader& each) {
+    if (bof() && eof()) {
+        return;
+    }
+    // The current row's fields, each read when asked for.
+    class Current final : public Recordset::ColumnValues {
+    public:
+        Current(const Impl& set, const std::vector<std::int32_t>& positions)
+            : m_set(set), m_positions(positions) {}
+        [[nodiscard]] FieldView operator[](std::size_t i) const override {
+            return m_set.fieldView(m_positions[i]);
+        }
+
+    private:
+        const Impl& m_set;
+        const std::vector<std::int32_t>& m_positions;
+    };
+    moveFirst();
+    for (const auto position : positions) {
+        static_cast<void>(fieldIndex(position));
+    }
+    const Current values(*this, positions);
+    std::int32_t row = 0;
+    for (; !eof(); moveNext(), ++row) {
+        if (!each(row, values)) {
+            break;
+        }
+    }
+    if (type() != RecordsetType::ForwardOnly) {
+        moveFirst();
+    }
+}
+
 FieldView Recordset::Impl::fieldView(std::string_view name) const {
     checkOpen();
     const int index = columnIndex(name);

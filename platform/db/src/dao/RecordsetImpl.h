@@ -8,6 +8,7 @@
 #include "platform/db/Dao.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] FieldView fieldView(std::string_view name) const;
     [[nodiscard]] bool hasField(std::string_view name) const;
     [[nodiscard]] std::int32_t fieldPosition(std::string_view name) const;
+    using ColumnReader = std::function<bool(std::int32_t, const Recordset::ColumnValues&)>;
+    /// Recordset::readColumns; the default walks the rows with moveNext and fieldView.
+    virtual void readColumns(const std::vector<std::int32_t>& positions, const ColumnReader& each);
     void setField(std::string_view name, Variant value);
 
     void addNew();
@@ -96,6 +100,8 @@ protected:
     /// the values of `row`.
     [[nodiscard]] Row readBack(std::int64_t rowid, Row row) const;
     [[nodiscard]] const std::shared_ptr<Connection>& connection() const { return m_connection; }
+    /// The column of a field position; 3265 when out of range.
+    [[nodiscard]] std::size_t fieldIndex(std::int32_t index) const;
 
     std::vector<ColumnInfo> m_columns;
     std::string m_baseTable; // the table edits go to; empty when nothing is updatable
@@ -104,9 +110,6 @@ private:
     [[nodiscard]] const Row& requireCurrent() const;
     /// 3027 for an edit this record set does not allow.
     [[nodiscard]] platform::CallError readOnlyError() const;
-    /// The column of a field position; 3265 when out of range.
-    [[nodiscard]] std::size_t fieldIndex(std::int32_t index) const;
-
     std::shared_ptr<Database> m_owner; // keeps the database alive while the record set lives
     std::shared_ptr<Connection> m_connection;
     RecordsetType m_type;

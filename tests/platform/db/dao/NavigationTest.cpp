@@ -1,5 +1,7 @@
 #include "DaoTestSupport.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 using daotest::errorNumber;
@@ -118,6 +120,41 @@ TEST_P(Navigation, BehavesAsDao) {
     EXPECT_EQ(id(*rs), rows);
 }
 
+// Reading by columns hands over the rows a walk reaches, each at its position, and leaves the set as
+// a walk to where it stopped and a move to the first row leave it.
+TEST_P(Navigation, ReadingByColumnsGivesTheWalksRows) {
+    const auto [type, rows] = GetParam();
+    for (const int stopAt : {-1, 0, 2}) {
+        SCOPED_TRACE("stop at " + std::to_string(stopAt));
+        const auto rs = openSet();
+        std::vector<std::string> read;
+        rs->readColumns({1, 0}, [&](std::int32_t row, const Recordset::ColumnValues& values) {
+            read.push_back(std::to_string(row) + ":" + std::string(values[0].asText()) + "/" +
+                           std::to_string(values[1].asInteger()));
+            return row != stopAt;
+        });
+        std::vector<std::string> expected;
+        for (int i = 0; i < rows && (stopAt < 0 || i <= stopAt); ++i) {
+            expected.push_back(std::to_string(i) + ":row" + std::to_string(i + 1) + "/" +
+                               std::to_string(i + 1));
+        }
+        EXPECT_EQ(read, expected);
+        if (rows == 0) {
+            EXPECT_TRUE(rs->bof() && rs->eof());
+            continue;
+        }
+        const int visited = stopAt < 0 || stopAt >= rows ? rows : stopAt + 1;
+        if (type == RecordsetType::ForwardOnly) {
+            EXPECT_EQ(rs->eof(), stopAt < 0 || stopAt >= rows);
+            continue;
+        }
+        EXPECT_EQ(id(*rs), 1);
+        EXPECT_EQ(rs->recordCount(), type == RecordsetType::Table ? rows : visited);
+        EXPECT_EQ(errorNumber([&] { rs->readColumns({2}, [](auto, const auto&) { return true; }); }),
+                  jet::ItemNotFound);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllKinds, Navigation,
     ::testing::Values(NavigationCase{RecordsetType::Table, 0}, NavigationCase{RecordsetType::Table, 1},
@@ -150,6 +187,23 @@ TEST_F(RecordCount, CountsVisitedRowsUntilMoveLastAsDao) {
     }
     const auto table = db->openRecordset("t", RecordsetType::Table);
     EXPECT_EQ(table->recordCount(), 5);
+}
+
+// Rows deleted through a dynaset are left out, as a walk leaves them out, and the positions are those
+// of the rows left.
+TEST_F(RecordCount, ReadingByColumnsLeavesOutDeletedRows) {
+    build("CREATE TABLE t(id INTEGER PRIMARY KEY); INSERT INTO t VALUES(1),(2),(3),(4),(5);");
+    const auto db = open();
+    const auto rs = db->openRecordset("SELECT id FROM t ORDER BY id", RecordsetType::Dynaset);
+    rs->moveNext();
+    rs->deleteCurrent();
+    std::vector<std::pair<std::int32_t, std::int64_t>> read;
+    rs->readColumns({0}, [&read](std::int32_t row, const Recordset::ColumnValues& values) {
+        read.emplace_back(row, values[0].asInteger());
+        return true;
+    });
+    EXPECT_EQ(read, (std::vector<std::pair<std::int32_t, std::int64_t>>{{0, 1}, {1, 3}, {2, 4}, {3, 5}}));
+    EXPECT_EQ(rs->field(0).asInteger(), 1);
 }
 
 // A large snapshot counts its rows at MoveLast without reading them all; what the caller sees is the

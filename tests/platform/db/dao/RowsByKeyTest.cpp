@@ -63,6 +63,26 @@ std::vector<Variant> current(Recordset& rs) {
     return row;
 }
 
+/// Every field of every row as readColumns hands them over, each row's position checked.
+Rows readByColumns(Recordset& rs) {
+    std::vector<std::int32_t> all(static_cast<std::size_t>(rs.fieldCount()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = static_cast<std::int32_t>(i);
+    }
+    Rows rows;
+    rs.readColumns(all, [&rows, &all](std::int32_t row, const Recordset::ColumnValues& values) {
+        std::vector<Variant> copy;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            copy.push_back(values[i].toVariant());
+        }
+        // A position that is not the row's own shows as a row of none.
+        rows.push_back(row == static_cast<std::int32_t>(rows.size()) ? std::move(copy)
+                                                                     : std::vector<Variant>());
+        return true;
+    });
+    return rows;
+}
+
 /// The rows' first difference, for a readable failure.
 std::string firstDifference(const Rows& expected, const Rows& actual) {
     for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
@@ -152,6 +172,13 @@ protected:
     /// lands on some by position; every way must give `expected`. Returns the first way that does not
     /// (empty when none).
     static std::string difference(Database& db, const std::string& query, const Rows& expected, Count count) {
+        // Read by columns from the start, then again once counted, when the rows beyond those read
+        // in order are known by their keys.
+        if (const std::string d =
+                firstDifference(expected, readByColumns(*db.openRecordset(query, RecordsetType::Snapshot)));
+            !d.empty()) {
+            return "by columns: " + d;
+        }
         const auto rs = db.openRecordset(query, RecordsetType::Snapshot);
         if (count == Count::InAnotherThread) {
             rs->countInBackground();
@@ -160,6 +187,13 @@ protected:
         if (rs->recordCount() != static_cast<std::int32_t>(expected.size())) {
             return "RecordCount " + std::to_string(rs->recordCount());
         }
+        if (const std::string d = firstDifference(expected, readByColumns(*rs)); !d.empty()) {
+            return "by columns once counted: " + d;
+        }
+        if (!expected.empty() && current(*rs) != expected.front()) {
+            return "the first row after reading by columns";
+        }
+        rs->moveLast();
         if (current(*rs) != expected.back()) {
             return "the last row";
         }

@@ -134,6 +134,26 @@ public:
     /// field() does.
     [[nodiscard]] FieldView fieldView(std::int32_t index) const;
     [[nodiscard]] FieldView fieldView(std::string_view name) const;
+    /// One row as readColumns hands it over: the values of the fields asked for, in their order, each
+    /// read in place when asked for (valid during the call).
+    class ColumnValues {
+    public:
+        [[nodiscard]] virtual FieldView operator[](std::size_t i) const = 0;
+
+    protected:
+        ColumnValues() = default;
+        ~ColumnValues() = default;
+        ColumnValues(const ColumnValues&) = default;
+        ColumnValues& operator=(const ColumnValues&) = default;
+    };
+    /// Hands `each` every row from the first on, in order: its position from 0 (as absolutePosition)
+    /// and the values of the fields at `positions`. Stops where `each` returns false; the set is then
+    /// left on its first row (a forward-only set where it stopped), its rows counted as a walk to
+    /// there counts them. For a reader of hundreds of thousands of rows: one call, not a move and a
+    /// field read per row. Fails as fieldView does (3265 for a position out of range, before any
+    /// row); `each` must not move the set.
+    void readColumns(const std::vector<std::int32_t>& positions,
+                     const std::function<bool(std::int32_t row, const ColumnValues& values)>& each);
     /// Only between addNew()/edit() and update().
     void setField(std::string_view name, Variant value);
 
