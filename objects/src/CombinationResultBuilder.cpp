@@ -3,19 +3,15 @@
 #include "Rows.h"
 #include "common/Helper.h"
 #include "objects/MaterialItems.h"
-#include "platform/TextCase.h"
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <exception>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -540,12 +536,10 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
     if (isEmpty(*driving)) {
         return;
     }
-    auto t0 = std::chrono::steady_clock::now();
     const auto occurrences = occurrencesOf(
         sets, driving.get(), m_sets[Designation], m_designationMembers,
         static_cast<std::size_t>(std::max(rowCount(*driving), 0)),
         [&driving] { return occurrenceIds(*driving); }, step);
-    auto t1 = std::chrono::steady_clock::now();
     const ListedRow listed(driving);
     CombinationResultList::Items items(listed.reader(), listed.occurrenceReader());
     // Rows whose item is made at once are read after the walk, which must not move the set.
@@ -580,10 +574,6 @@ void CombinationResultBuilder::driveBySet(const std::vector<RecordsetPtr>& sets,
     for (auto& made : atOnce) {
         items.set(made.index, listed.item(made.row, std::move(made.occurrence)));
     }
-    auto t2 = std::chrono::steady_clock::now();
-    fprintf(stderr, "DRIVE listed %zu occ %lld loop %lld\n", items.size(),
-            (long long)std::chrono::duration_cast<std::chrono::microseconds>(t1 - t0).count(),
-            (long long)std::chrono::duration_cast<std::chrono::microseconds>(t2 - t1).count());
     m_list->assign(std::move(items));
 }
 
