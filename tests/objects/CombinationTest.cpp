@@ -489,6 +489,11 @@ INSERT INTO tabTreffer VALUES
     for (const char* none : {"14", "013", "13 ", "", "x"}) {
         EXPECT_EQ(items->find(none), std::nullopt) << none;
     }
+    // A result closed since gives no items, and nothing is found in it.
+    const auto kept = builder.Build()->items();
+    driving->close();
+    EXPECT_EQ((*kept)[0], nullptr);
+    EXPECT_EQ(kept->find("11"), std::nullopt);
 
     // A steel of Null cannot be read as an id: the build fails with it, however the row is kept.
     CombinationResultBuilder failing;
