@@ -102,8 +102,12 @@ std::int32_t roundHalfEven(double x) {
 CompositionManager::CompositionManager() : Manager("CompositionManager") {}
 
 std::int32_t CompositionManager::defaultParts() {
-    // One per core, up to eight: beyond, the parts wait for memory more than for the cores.
-    return static_cast<std::int32_t>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    // One per core, up to eight: beyond, the parts wait for memory more than for the cores. Asked
+    // once: the count is read from a system file at every ask, and a manager is made for each
+    // material that shows its compositions.
+    static const auto parts =
+        static_cast<std::int32_t>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    return parts;
 }
 
 RecordsetPtr CompositionManager::GetElementList(const DatabasePtr& db) {
