@@ -54,7 +54,6 @@ public:
         : m_read(std::move(read)), m_occurrence(std::move(occurrence)) {}
 
     [[nodiscard]] std::size_t size() const noexcept { return m_entries.size(); }
-    [[nodiscard]] bool empty() const noexcept { return m_entries.empty(); }
     /// The item at `index` from 0; nullptr past the end or where its row can no longer be read.
     [[nodiscard]] std::shared_ptr<CombinationResultItem> operator[](std::size_t index) const;
     /// The index of the first item whose IdDesigCountry is `occurrence`, without making the items of
@@ -68,7 +67,6 @@ public:
     void set(std::size_t index, std::shared_ptr<CombinationResultItem> item);
     /// Appends the item of a row of the driving result, read when it is asked for.
     void addRow(std::int32_t row);
-    void reserve(std::size_t count) { m_entries.reserve(count); }
 
 private:
     // A row of the driving result from 0, or -(k + 1) for the k-th added item.

@@ -269,7 +269,7 @@ void QueryRecordset::readColumns(const std::vector<std::int32_t>& positions, con
     }
     dropEdit();
     fetchAll(); // as a walk to the end reads them
-    if (readEnd() == 0 || !m_deleted.empty()) {
+    if (readEnd() == 0) {
         Impl::readColumns(positions, each);
         return;
     }
