@@ -21,19 +21,16 @@ using platform::db::RecordsetType;
 
 namespace {
 
-std::string countryPart(std::int32_t idCountry) {
-    const auto one = [](std::int32_t id) {
-        return SqlText::number(id);
-    };
+std::string_view countryPart(std::int32_t idCountry) {
     if (idCountry == 34) {
-        return "(tabStahlbezVorkommen.Id_Land=" + one(34) + " or tabStahlbezVorkommen.Id_Land = " + one(32) +
-               " or tabStahlbezVorkommen.Id_Land = " + one(18) + ") ";
+        return "(tabStahlbezVorkommen.Id_Land=? or tabStahlbezVorkommen.Id_Land = 32 or "
+               "tabStahlbezVorkommen.Id_Land = 18) ";
     }
     if (idCountry == 30) {
-        return "(tabStahlbezVorkommen.Id_Land=" + one(30) + " or tabStahlbezVorkommen.Id_Land = " + one(52) +
-               " or tabStahlbezVorkommen.Id_Land = " + one(53) + ") ";
+        return "(tabStahlbezVorkommen.Id_Land=? or tabStahlbezVorkommen.Id_Land = 52 or "
+               "tabStahlbezVorkommen.Id_Land = 53) ";
     }
-    return "(tabStahlbezVorkommen.Id_Land=" + one(idCountry) + ") ";
+    return "(tabStahlbezVorkommen.Id_Land=?) ";
 }
 
 std::vector<std::string> elementsOf(const DatabasePtr& db) {
@@ -133,23 +130,24 @@ RecordsetPtr CompositionManager::GetCompostionsForMaterialAndCountry(const Datab
             "tabAnalyse.Id_Analyse = zuoStahlbez_Analyse.Id_Analyse) ON tabStahlbez.Id_Stahlbez = "
             "zuoStahlbez_Analyse.Id_Stahlbez) INNER JOIN tabStahlbezVorkommen ON tabStahlbez.Id_Stahlbez = "
             "tabStahlbezVorkommen.Id_Stahlbez "
-            "WHERE (tabStahlbez.ID_Stahl=" +
-            SqlText::id(idSteel) + ") AND " + countryPart(idCountry) + "ORDER BY tabStahlbez.Prioritaet; ";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+            "WHERE (tabStahlbez.ID_Stahl=?) AND " +
+            std::string(countryPart(idCountry)) + "ORDER BY tabStahlbez.Prioritaet; ";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel), idCountry},
+                                        RecordsetType::Snapshot);
     });
 }
 
 RecordsetPtr CompositionManager::GetValuesForComposition(const DatabasePtr& db,
                                                          std::string_view idComposition) {
     return trapRecordset("GetValuesForComposition", [&] {
-        const auto sql = "SELECT tabElemente.ID_Element, tabAnalyseWert.MinWert, tabAnalyseWert.MaxWert, "
-                         "tabAnalyseWert.Sonstiges, tabAnalyseWert.NurSuchen, tabAnalyseWert.KannWert, "
-                         "tabAnalyseWert.Rest, tabElemente.Anzahl_NK, tabElemente.Sortierung "
-                         "FROM tabElemente "
-                         "INNER JOIN tabAnalyseWert ON tabElemente.ID_Element = tabAnalyseWert.ID_Element "
-                         "WHERE (tabAnalyseWert.Id_Analyse=" +
-                         SqlText::id(idComposition) + ") " + "ORDER BY tabElemente.Sortierung; ";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+        constexpr std::string_view sql =
+            "SELECT tabElemente.ID_Element, tabAnalyseWert.MinWert, tabAnalyseWert.MaxWert, "
+            "tabAnalyseWert.Sonstiges, tabAnalyseWert.NurSuchen, tabAnalyseWert.KannWert, "
+            "tabAnalyseWert.Rest, tabElemente.Anzahl_NK, tabElemente.Sortierung "
+            "FROM tabElemente "
+            "INNER JOIN tabAnalyseWert ON tabElemente.ID_Element = tabAnalyseWert.ID_Element "
+            "WHERE (tabAnalyseWert.Id_Analyse=?) ORDER BY tabElemente.Sortierung; ";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idComposition)}, RecordsetType::Snapshot);
     });
 }
 
@@ -168,8 +166,8 @@ RecordsetPtr CompositionManager::GetFootnotesForComposition(const DatabasePtr& d
             "tabAnalyseWert.Id_AnalyseWert = zuoAnalyseWert_AnalyseFussnote.Id_AnalyseWert) ON "
             "tabElemente.ID_Element "
             "= tabAnalyseWert.ID_Element " +
-            "WHERE tabAnalyse.Id_Analyse=" + SqlText::id(idComposition) + ";";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+            "WHERE tabAnalyse.Id_Analyse=?;";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idComposition)}, RecordsetType::Snapshot);
     });
 }
 

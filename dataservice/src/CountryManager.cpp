@@ -32,8 +32,8 @@ RecordsetPtr CountryManager::GetForSteel(const DatabasePtr& db, std::string_view
         const auto sql = "SELECT tabStahl.ID_Stahl, " + m_land.column(lang) +
                          " AS Land, tabLand.Id_Land, tabLand.EuLand FROM tabLand " +
                          "INNER JOIN tabStahl ON tabLand.ID_Land = tabStahl.ID_Land " +
-                         "WHERE (tabStahl.ID_Stahl=" + SqlText::id(idSteel) + ");";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+                         "WHERE (tabStahl.ID_Stahl=?);";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel)}, RecordsetType::Snapshot);
     });
 }
 
@@ -54,13 +54,13 @@ RecordsetPtr CountryManager::GetForDesignationCountry(const DatabasePtr& db,
                                                       std::string_view idDesignationCountry,
                                                       std::int32_t lang) {
     return trapRecordset("GetForDesignationCountry", [&] {
-        const auto sql =
-            "SELECT tabLand.ID_Land, tabLand.Landeskuerzel, tabLand." + m_land.column(lang) +
-            " AS Land, tabLand.EuLand " +
-            "FROM tabLand INNER JOIN tabStahlbezVorkommen ON tabLand.ID_Land = "
-            "tabStahlbezVorkommen.Id_Land " +
-            "WHERE (tabStahlbezVorkommen.Id_StahlbezVorkommen=" + SqlText::id(idDesignationCountry) + ");";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+        const auto sql = "SELECT tabLand.ID_Land, tabLand.Landeskuerzel, tabLand." + m_land.column(lang) +
+                         " AS Land, tabLand.EuLand " +
+                         "FROM tabLand INNER JOIN tabStahlbezVorkommen ON tabLand.ID_Land = "
+                         "tabStahlbezVorkommen.Id_Land " +
+                         "WHERE (tabStahlbezVorkommen.Id_StahlbezVorkommen=?);";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idDesignationCountry)},
+                                        RecordsetType::Snapshot);
     });
 }
 

@@ -105,11 +105,10 @@ RecordsetPtr DesignationManager::GetTradenamesForSteelAndSupplier(const Database
         const auto sql = "SELECT tabStahlbez.Id_Stahlbez, tabStahlbez.Bezeichnung "
                          "FROM tabStahlbez INNER JOIN zuoStahlbez_Firma ON tabStahlbez.Id_Stahlbez = "
                          "zuoStahlbez_Firma.ID_Stahlbez "
-                         "WHERE (tabStahlbez.ID_Stahl=" +
-                         SqlText::id(idSteel) + ") AND " +
-                         "(zuoStahlbez_Firma.ID_Firma=" + SqlText::number(idSupplier) + ") " +
+                         "WHERE (tabStahlbez.ID_Stahl=?) AND (zuoStahlbez_Firma.ID_Firma=?) "
                          "ORDER BY tabStahlbez.Prioritaet; ";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel), idSupplier},
+                                        RecordsetType::ForwardOnly);
     });
 }
 
@@ -170,16 +169,12 @@ RecordsetPtr DesignationManager::GetSymbolsForSteel(const DatabasePtr& db, std::
 RecordsetPtr DesignationManager::GetSymbolsForSteelAndCountry(const DatabasePtr& db, std::string_view idSteel,
                                                               std::int32_t idCountry) {
     return trapRecordset("GetSymbolsForSteelAndCountry", [&] {
-        const auto steel = SqlText::id(idSteel);
-        const auto country = SqlText::number(idCountry);
-        const auto where =
+        const std::string_view where =
             idCountry == 34
-                ? "WHERE (Id_Stahl=" + steel + ") AND (Id_Land=" + country +
-                      " or Id_Land = " + SqlText::number(32) + " or Id_Land = " + SqlText::number(18) +
-                      ") AND (Kennung='K') "
-                : "WHERE (Id_Stahl=" + steel + ") AND (Id_Land=" + country + ") AND (Kennung='K') ";
-        return SqlHelper::OpenRecordset(db, decoratedHead + where + "ORDER BY Prioritaet;",
-                                        RecordsetType::ForwardOnly);
+                ? "WHERE (Id_Stahl=?) AND (Id_Land=? or Id_Land = 32 or Id_Land = 18) AND (Kennung='K') "
+                : "WHERE (Id_Stahl=?) AND (Id_Land=?) AND (Kennung='K') ";
+        return SqlHelper::OpenRecordset(db, decoratedHead + std::string(where) + "ORDER BY Prioritaet;",
+                                        {SqlText::idValue(idSteel), idCountry}, RecordsetType::ForwardOnly);
     });
 }
 
@@ -187,19 +182,19 @@ RecordsetPtr DesignationManager::GetRealMaterialNumbersForSteelAndCountry(const 
                                                                           std::string_view idSteel,
                                                                           std::int32_t idCountry) {
     return trapRecordset("GetRealMaterialNumbersForSteelAndCountry", [&] {
-        const auto sql = decoratedHead + "WHERE (Id_Stahl=" + SqlText::id(idSteel) +
-                         ") AND (Id_Land=" + SqlText::number(idCountry) + ") AND (Kennung='W') " +
-                         "ORDER BY Prioritaet;";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+        const auto sql =
+            decoratedHead + "WHERE (Id_Stahl=?) AND (Id_Land=?) AND (Kennung='W') ORDER BY Prioritaet;";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel), idCountry},
+                                        RecordsetType::ForwardOnly);
     });
 }
 
 std::string DesignationManager::GetDesignationTypeById(const DatabasePtr& db,
                                                        std::string_view idDesignation) {
     return trapScalar<std::string>("GetDesignationTypeById", std::string(), [&] {
-        const auto sql =
-            "SELECT Kennung FROM tabStahlbez WHERE (Id_Stahlbez=" + SqlText::id(idDesignation) + ")";
-        const auto rs = SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+        const auto sql = "SELECT Kennung FROM tabStahlbez WHERE (Id_Stahlbez=?)";
+        const auto rs =
+            SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idDesignation)}, RecordsetType::ForwardOnly);
         std::string kind;
         if (SqlHelper::hasRows(*rs)) {
             kind = platform::CStr(rs->field("Kennung"));

@@ -14,8 +14,9 @@ RecordsetPtr FootnoteManager::GetForDesignation(const DatabasePtr& db, std::stri
             "SELECT tabFussnote.ID_Fussnote, tabFussnote." + m_text.column(lang) +
             " AS Info FROM zuoStahlbez_Fussnote " +
             "INNER JOIN tabFussnote ON zuoStahlbez_Fussnote.ID_Fussnote = tabFussnote.ID_Fussnote " +
-            "WHERE (zuoStahlbez_Fussnote.ID_Stahlbez=" + SqlText::id(idDesignation) + ");";
-        return SqlHelper::OpenRecordset(db, sql, platform::db::RecordsetType::ForwardOnly);
+            "WHERE (zuoStahlbez_Fussnote.ID_Stahlbez=?);";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idDesignation)},
+                                        platform::db::RecordsetType::ForwardOnly);
     });
 }
 

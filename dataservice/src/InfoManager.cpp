@@ -28,9 +28,9 @@ RecordsetPtr InfoManager::GetInfosForSteel(const DatabasePtr& db, std::string_vi
     return trapRecordset("GetInfosForSteel", [&] {
         const auto sql = "SELECT tabInfotitel.ID_Infotitel, " + std::string("tabInfotitel.") +
                          m_title.column(lang) + " AS Titel, " + "tabInfotext." + m_info.column(lang) +
-                         " AS Infotext " + infoJoin + "WHERE (tabInfotext.ID_Stahl=" + SqlText::id(idSteel) +
-                         ")" + "ORDER BY tabInfotitel.ID_Infotitel; ";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+                         " AS Infotext " + infoJoin +
+                         "WHERE (tabInfotext.ID_Stahl=?)ORDER BY tabInfotitel.ID_Infotitel; ";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel)}, RecordsetType::ForwardOnly);
     });
 }
 
@@ -39,10 +39,11 @@ RecordsetPtr InfoManager::GetInfoForSteelAndTitle(const DatabasePtr& db, std::st
     return trapRecordset("GetInfoForSteelAndTitle", [&] {
         const auto sql = "SELECT tabInfotitel.ID_Infotitel, " + std::string("tabInfotitel.") +
                          m_title.column(lang) + " AS Titel, " + "tabInfotext." + m_info.column(lang) +
-                         " AS Info " + infoJoin + "WHERE (tabInfotext.ID_Stahl=" + SqlText::id(idSteel) +
-                         ") AND " + "(tabInfotext.ID_Infotitel=" + SqlText::number(idTitle) + ") " +
+                         " AS Info " + infoJoin +
+                         "WHERE (tabInfotext.ID_Stahl=?) AND (tabInfotext.ID_Infotitel=?) "
                          "ORDER BY tabInfotitel.ID_Infotitel; ";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel), idTitle},
+                                        RecordsetType::ForwardOnly);
     });
 }
 

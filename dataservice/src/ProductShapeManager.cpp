@@ -15,9 +15,8 @@ RecordsetPtr ProductShapeManager::GetForSteelgroup(const DatabasePtr& db, std::i
             "SELECT DISTINCT tabLieferform.ID_Lieferform, tabLieferform." + p + " AS Lieferform " +
             "FROM tabLieferform INNER JOIN zuoStahlgruppe_Firma_Lieferform ON tabLieferform.ID_Lieferform "
             "= zuoStahlgruppe_Firma_Lieferform.ID_Lieferform " +
-            "WHERE (zuoStahlgruppe_Firma_Lieferform.ID_Stahlgruppe = " + SqlText::number(idSteelgroup) +
-            ") " + "ORDER BY tabLieferform." + p + ";";
-        return SqlHelper::OpenRecordset(db, sql, platform::db::RecordsetType::ForwardOnly);
+            "WHERE (zuoStahlgruppe_Firma_Lieferform.ID_Stahlgruppe = ?) ORDER BY tabLieferform." + p + ";";
+        return SqlHelper::OpenRecordset(db, sql, {idSteelgroup}, platform::db::RecordsetType::ForwardOnly);
     });
 }
 

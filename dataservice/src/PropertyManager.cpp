@@ -78,10 +78,10 @@ RecordsetPtr PropertyManager::GetPropertyStandardBySteelId(const DatabasePtr& db
             "zuoStahl_Eigenschaftsmatrix.Id_NormVariante) "
             "ON tabNormBasis.Id_NormBasis = tabNormVariante.Id_NormBasis) ON tabNormStatus.Id_NormStatus = "
             "tabNormVariante.Id_NormStatus) ON tabNormtyp.ID_Normtyp = tabNormVariante.Id_Normtyp " +
-            "WHERE (zuoStahl_Eigenschaftsmatrix.Id_Stahl=" + SqlText::id(steelId) +
-            ") AND (zuoStahl_Eigenschaftsmatrix.Id_Land=" + SqlText::number(countryId) + ") " +
+            "WHERE (zuoStahl_Eigenschaftsmatrix.Id_Stahl=?) AND (zuoStahl_Eigenschaftsmatrix.Id_Land=?) "
             "ORDER BY tabNormVariante.Sortierung;";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(steelId), countryId},
+                                        RecordsetType::ForwardOnly);
     });
 }
 
@@ -201,10 +201,10 @@ std::string PropertyManager::GetPropertiesForMatrixAndType(const DatabasePtr& db
                                                            std::int32_t propertyTypeId, std::int32_t lang) {
     return trapScalar<std::string>("GetPropertiesForMatrixAndType", std::string(), [&] {
         const auto sql = "select " + m_property.column(lang) +
-                         " as Eigenschaft from tabEigenschaftsMatrix WHERE Id_Eigenschaftsmatrix=" +
-                         SqlText::id(matrixId) +
-                         " AND Id_Eigenschaftskennung=" + SqlText::number(propertyTypeId) + ";";
-        const auto rs = SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+                         " as Eigenschaft from tabEigenschaftsMatrix WHERE Id_Eigenschaftsmatrix=?"
+                         " AND Id_Eigenschaftskennung=?;";
+        const auto rs = SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(matrixId), propertyTypeId},
+                                                 RecordsetType::Snapshot);
         std::string matrix;
         if (!rs->eof()) {
             rs->moveFirst();

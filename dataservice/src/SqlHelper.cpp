@@ -6,15 +6,37 @@ namespace orvik::dataservice::SqlHelper {
 
 using platform::err::ObjectNotSet;
 
-RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql, platform::db::RecordsetType type) {
+namespace {
+
+const DatabasePtr& given(const DatabasePtr& db) {
     if (!db) {
         throw platform::CallError(ObjectNotSet, "OrvikServiceVers5", "No open database was given");
     }
-    auto rs = db->openRecordset(sql, type);
+    return db;
+}
+
+RecordsetPtr opened(RecordsetPtr rs) {
     if (!rs) {
         throw platform::CallError(ObjectNotSet, "OrvikServiceVers5", "The database returned no record set");
     }
     return rs;
+}
+
+} // namespace
+
+RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql, platform::db::RecordsetType type) {
+    return opened(given(db)->openRecordset(sql, type));
+}
+
+RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql,
+                           std::span<const platform::Variant> parameters, platform::db::RecordsetType type) {
+    return opened(given(db)->openRecordset(sql, parameters, type));
+}
+
+RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql,
+                           std::initializer_list<platform::Variant> parameters,
+                           platform::db::RecordsetType type) {
+    return OpenRecordset(db, sql, std::span(parameters.begin(), parameters.size()), type);
 }
 
 bool hasRows(const platform::db::Recordset& rs) {

@@ -3,6 +3,8 @@
 #include "dataservice/Types.h"
 #include "platform/db/Dao.h"
 
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace orvik::dataservice::SqlHelper {
@@ -10,6 +12,15 @@ namespace orvik::dataservice::SqlHelper {
 /// Opens `sql` on `db` as a record set of `type`. No trap of its own: a failure of the engine, or a
 /// missing database, reaches the calling method's trap as a CallError.
 [[nodiscard]] RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql,
+                                         platform::db::RecordsetType type);
+
+/// Opens the SELECT `sql` with `parameters` at its `?` marks (ids as SqlText::idValue reads them):
+/// a text that is the same for every id. Fails as the other does.
+[[nodiscard]] RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql,
+                                         std::span<const platform::Variant> parameters,
+                                         platform::db::RecordsetType type);
+[[nodiscard]] RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql,
+                                         std::initializer_list<platform::Variant> parameters,
                                          platform::db::RecordsetType type);
 
 /// True when a record set has a current row: not at its beginning and its end both at once.

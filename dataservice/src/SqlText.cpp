@@ -27,6 +27,10 @@ bool allDigits(std::string_view text) {
 } // namespace
 
 std::string id(std::string_view text) {
+    return number(idValue(text));
+}
+
+std::int64_t idValue(std::string_view text) {
     auto digits = platform::trimBlanks(text);
     bool negative = false;
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
@@ -41,7 +45,7 @@ std::string id(std::string_view text) {
     if (error != std::errc() || end != digits.data() + digits.size()) {
         rejectId(text);
     }
-    return number(negative ? -value : value);
+    return negative ? -value : value;
 }
 
 std::string number(std::int64_t value) {

@@ -125,11 +125,11 @@ RecordsetPtr StandardManager::GetForSteelAndCountry(const DatabasePtr& db, std::
                 "tabNormStatus." + status + " AS Status, "
                 "tabNormBasis.Name AS Name2, tabNormVariante.Sortierung, tabNormStatus.Sortierung "
             "FROM " + designationJoins +
-            "WHERE (tabStahlbez.ID_Stahl=" + SqlText::id(idSteel) + ") "
-                "AND (tabNormtyp.ID_Land=" + SqlText::number(idCountry) + ") "
+            "WHERE (tabStahlbez.ID_Stahl=?) AND (tabNormtyp.ID_Land=?) "
             "ORDER BY tabNormtyp." + type + ", tabNormStatus.Sortierung, tabNormVariante.Sortierung; ";
         // clang-format on
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel), idCountry},
+                                        RecordsetType::Snapshot);
     });
 }
 
@@ -164,25 +164,26 @@ RecordsetPtr StandardManager::GetStandardDocuments(const DatabasePtr& db, std::i
         const auto sql = "SELECT tabNormVariante.Id_Norm, tabNormVariante.Uebereinstimmung, "
                          "tabNormVariante.Nachfolgedokument, tabNormVariante.Vorgaengerdokument "
                          "From tabNormVariante "
-                         "WHERE (tabNormVariante.Id_Norm=" +
-                         SqlText::number(idStandard) + ");";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+                         "WHERE (tabNormVariante.Id_Norm=?);";
+        return SqlHelper::OpenRecordset(db, sql, {idStandard}, RecordsetType::Snapshot);
     });
 }
 
 RecordsetPtr StandardManager::GetStandardComparisonsForSteel(const DatabasePtr& db, std::string_view idSteel,
                                                              std::int32_t /*idCountry*/, std::int32_t lang) {
     return trapRecordset("GetStandardComparisonsForSteel", [&]() -> RecordsetPtr {
-        const auto keys = SqlHelper::OpenRecordset(
-            db, "SELECT ID_WSNr FROM tabNormvergleich WHERE Id_Stahl=" + SqlText::id(idSteel) + ";",
-            RecordsetType::ForwardOnly);
+        const auto keys =
+            SqlHelper::OpenRecordset(db, "SELECT ID_WSNr FROM tabNormvergleich WHERE Id_Stahl=?;",
+                                     {SqlText::idValue(idSteel)}, RecordsetType::ForwardOnly);
         if (!SqlHelper::hasRows(*keys)) {
             return nullptr;
         }
-        // The keys are texts of the database; they reach the statement only quoted.
+        // The keys are texts of the database, bound as parameters.
         std::string condition;
+        std::vector<platform::Variant> values;
         while (!keys->eof()) {
-            condition += "(tabNormVergleich.Id_WsNr=" + SqlText::text(keyText(keys->field("Id_WsNr"))) + ") ";
+            condition += "(tabNormVergleich.Id_WsNr=?) ";
+            values.emplace_back(keyText(keys->field("Id_WsNr")));
             keys->moveNext();
             if (!keys->eof()) {
                 condition += " OR ";
@@ -227,7 +228,7 @@ RecordsetPtr StandardManager::GetStandardComparisonsForSteel(const DatabasePtr& 
             "WHERE (tabStahlbez.Kennung='K') AND " + condition +
             "ORDER BY tabLand." + country + ", tabNormStatus.Sortierung, tabNormVariante.Sortierung;";
         // clang-format on
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+        return SqlHelper::OpenRecordset(db, sql, values, RecordsetType::ForwardOnly);
     });
 }
 

@@ -33,8 +33,8 @@ RecordsetPtr SteelgroupManager::GetForSteel(const DatabasePtr& db, std::string_v
         const auto sql = "SELECT tabStahlgruppe.ID_Stahlgruppe, " + m_group.column(lang) + " As Gruppe, " +
                          m_detail.column(lang) + " AS Detail " + "FROM tabStahlgruppe " +
                          "INNER JOIN tabStahl ON tabStahlgruppe.ID_Stahlgruppe = tabStahl.ID_Stahlgruppe " +
-                         "WHERE (tabStahl.ID_Stahl=" + SqlText::id(idSteel) + ");";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+                         "WHERE (tabStahl.ID_Stahl=?);";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel)}, RecordsetType::ForwardOnly);
     });
 }
 

@@ -94,16 +94,15 @@ RecordsetPtr SupplierManager::GetForSteel(const DatabasePtr& db, std::string_vie
             "tabFirmadresse.Postfach, tabFirmadresse.OrtPostfach, tabFirmadresse.Tel, tabFirmadresse.Fax, "
             "tabFirmadresse.EMail, tabFirmadresse.LfdNr, tabFirma.Old_FirmaID, tabLand.Landeskuerzel " +
             fromDesignationSuppliers +
-            "WHERE (tabFirmadresse.LfdNr=1) AND (tabStahlbez.ID_Stahl=" + SqlText::id(idSteel) + ") " +
-            "ORDER BY tabFirma.Old_FirmaID;";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+            "WHERE (tabFirmadresse.LfdNr=1) AND (tabStahlbez.ID_Stahl=?) ORDER BY tabFirma.Old_FirmaID;";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel)}, RecordsetType::ForwardOnly);
     });
 }
 
 std::string SupplierManager::GetAddressById(const DatabasePtr& db, std::int32_t idCompany) {
     return trapScalar<std::string>("GetAddressById", std::string(), [&] {
-        const auto sql = "SELECT Adresse FROM tabFirma WHERE Id_Firma=" + SqlText::number(idCompany) + ";";
-        const auto rs = SqlHelper::OpenRecordset(db, sql, RecordsetType::Snapshot);
+        const auto rs = SqlHelper::OpenRecordset(db, "SELECT Adresse FROM tabFirma WHERE Id_Firma=?;",
+                                                 {idCompany}, RecordsetType::Snapshot);
         std::string address;
         if (SqlHelper::hasRows(*rs)) {
             rs->moveFirst();
@@ -118,9 +117,9 @@ std::string SupplierManager::GetName2ByIdAndBranch(const DatabasePtr& db, std::i
                                                    std::int32_t idBranch) {
     return trapScalar<std::string>("GetName2ByIdAndBranch", std::string(), [&] {
         const auto sql =
-            "SELECT tabFirmadresse.Name2 FROM tabFirmadresse WHERE (((tabFirmadresse.ID_Firma)=" +
-            SqlText::number(idCompany) + ") AND ((tabFirmadresse.LfdNr)=" + SqlText::number(idBranch) + "));";
-        const auto rs = SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+            "SELECT tabFirmadresse.Name2 FROM tabFirmadresse WHERE (((tabFirmadresse.ID_Firma)=?) AND "
+            "((tabFirmadresse.LfdNr)=?));";
+        const auto rs = SqlHelper::OpenRecordset(db, sql, {idCompany, idBranch}, RecordsetType::ForwardOnly);
         std::string name2;
         if (SqlHelper::hasRows(*rs)) {
             name2 = orvik::common::Helper::CVarStr(rs->field("Name2"));
@@ -135,9 +134,9 @@ RecordsetPtr SupplierManager::GetForDesignation(const DatabasePtr& db, std::stri
         const auto sql =
             "SELECT tabFirma.ID_Firma, tabFirma.Adresse "
             "FROM tabFirma INNER JOIN zuoStahlbez_Firma ON tabFirma.ID_Firma = zuoStahlbez_Firma.ID_Firma "
-            "WHERE (zuoStahlbez_Firma.ID_Stahlbez=" +
-            SqlText::id(idDesignation) + ");";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+            "WHERE (zuoStahlbez_Firma.ID_Stahlbez=?);";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idDesignation)},
+                                        RecordsetType::ForwardOnly);
     });
 }
 
@@ -158,10 +157,10 @@ RecordsetPtr SupplierManager::GetForSteelAndProductShape(const DatabasePtr& db, 
                          "tabFirmadresse.Name1, "
                          "zuoStahlgruppe_Firma_Lieferform.ID_Lieferform, tabLand.Landeskuerzel " +
                          fromShapeSuppliers + "WHERE (tabFirmadresse.LfdNr=1) AND " +
-                         "(tabStahl.ID_Stahl=" + SqlText::id(idSteel) + ") AND " +
-                         "(zuoStahlgruppe_Firma_Lieferform.ID_Lieferform=" + SqlText::number(idProductShape) +
-                         ") " + "ORDER BY tabFirma.Old_FirmaID;";
-        return SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
+                         "(tabStahl.ID_Stahl=?) AND (zuoStahlgruppe_Firma_Lieferform.ID_Lieferform=?) "
+                         "ORDER BY tabFirma.Old_FirmaID;";
+        return SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idSteel), idProductShape},
+                                        RecordsetType::ForwardOnly);
     });
 }
 

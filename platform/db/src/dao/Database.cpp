@@ -128,6 +128,40 @@ Database::~Database() {
     m_impl->connection->close();
 }
 
+namespace {
+
+/// The record set of a translated SELECT, its statement prepared before where it was.
+std::shared_ptr<Recordset> openSelect(Database& database, const std::shared_ptr<Connection>& connection,
+                                      const JetStatementCache::Select& select, RecordsetType type) {
+    PreparedStatements::Kept kept = connection->prepared().take(select.sql, select.sqlHash);
+    StatementPtr stmt = std::move(kept.stmt);
+    if (!stmt) {
+        stmt = prepareOne(connection->handle(source), select.sql, source, SqlContext::Statement);
+    }
+    if (sqlite3_column_count(stmt.get()) == 0) {
+        throw jet::makeError(jet::InvalidOperation, source);
+    }
+    for (std::size_t k = 0; k < select.values.size(); ++k) {
+        bindVariant(stmt.get(), static_cast<int>(k) + 1, select.values[k]);
+    }
+    return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
+        database.shared_from_this(), connection, type, std::move(stmt), false, select.sql, select.sqlHash,
+        std::move(kept.columns), type == RecordsetType::Snapshot ? select.values : std::vector<Variant>()));
+}
+
+} // namespace
+
+std::shared_ptr<Recordset> Database::openRecordset(std::string_view statement,
+                                                   std::span<const Variant> parameters, RecordsetType type) {
+    static_cast<void>(m_impl->connection->handle(source)); // fails as every call on a closed database
+    const std::string_view text = trim(statement);
+    if (!isStatement(text) || type == RecordsetType::Table) {
+        throw jet::makeError(jet::InvalidOperation, source);
+    }
+    return openSelect(*this, m_impl->connection, m_impl->connection->translations().bound(text, parameters),
+                      type);
+}
+
 std::shared_ptr<Recordset> Database::openRecordset(std::string_view sourceText, RecordsetType type) {
     sqlite3* db = m_impl->connection->handle(source);
     const std::string_view text = trim(sourceText);
@@ -136,22 +170,7 @@ std::shared_ptr<Recordset> Database::openRecordset(std::string_view sourceText, 
             throw jet::makeError(jet::InvalidOperation, source);
         }
         // Ids written into the text become parameters: the statement of every id is the same.
-        const JetStatementCache::Select& select = m_impl->connection->translations().select(text);
-        PreparedStatements::Kept kept = m_impl->connection->prepared().take(select.sql, select.sqlHash);
-        StatementPtr stmt = std::move(kept.stmt);
-        if (!stmt) {
-            stmt = prepareOne(db, select.sql, source, SqlContext::Statement);
-        }
-        if (sqlite3_column_count(stmt.get()) == 0) {
-            throw jet::makeError(jet::InvalidOperation, source);
-        }
-        for (std::size_t k = 0; k < select.values.size(); ++k) {
-            bindVariant(stmt.get(), static_cast<int>(k) + 1, select.values[k]);
-        }
-        return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
-            shared_from_this(), m_impl->connection, type, std::move(stmt), false, select.sql, select.sqlHash,
-            std::move(kept.columns),
-            type == RecordsetType::Snapshot ? select.values : std::vector<Variant>()));
+        return openSelect(*this, m_impl->connection, m_impl->connection->translations().select(text), type);
     }
     std::string_view name = text;
     if (name.size() >= 2 && name.front() == '[' && name.back() == ']') {

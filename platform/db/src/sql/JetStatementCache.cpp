@@ -3,6 +3,8 @@
 #include "JetSql.h"
 #include "JetToken.h"
 #include "JetTranslatorSupport.h"
+#include "platform/db/Dao.h"
+#include "platform/db/JetErrors.h"
 
 #include <algorithm>
 #include <array>
@@ -285,6 +287,49 @@ bool isTextSlot(std::string_view slot) {
     return slot.front() == '\'' || slot.front() == '"';
 }
 
+constexpr std::string_view kBoundSource = "DAO.Database";
+
+/// Where the `?` marks of a statement stand; a `?` in a quoted text or a bracketed name is none.
+std::vector<std::size_t> markPlaces(std::string_view text) {
+    std::vector<std::size_t> marks;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '?') {
+            marks.push_back(i);
+            continue;
+        }
+        if (c != '\'' && c != '"' && c != '[') {
+            continue;
+        }
+        const std::size_t end = c == '[' ? text.find(']', i + 1) : quotedEnd(text, i);
+        if (end == std::string_view::npos) {
+            break; // the translator reports it
+        }
+        i = c == '[' ? end : end - 1;
+    }
+    return marks;
+}
+
+bool isBindable(const Variant& value) {
+    return value.type() == Variant::Type::Integer || value.type() == Variant::Type::Text;
+}
+
+/// `text` with the literal of each value at its mark, as a caller would have written it.
+std::string writtenIn(std::string_view text, const std::vector<std::size_t>& marks,
+                      std::span<const Variant> values) {
+    std::string written;
+    written.reserve(text.size() + 16 * marks.size());
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        written.append(text.substr(copied, marks[k] - copied));
+        written += values[k].type() == Variant::Type::Text ? quoteText(values[k].asText())
+                                                           : std::to_string(values[k].asInteger());
+        copied = marks[k] + 1;
+    }
+    written.append(text.substr(copied));
+    return written;
+}
+
 } // namespace
 
 std::size_t JetStatementCache::KeyHash::operator()(std::string_view key) const {
@@ -431,6 +476,77 @@ const JetStatementCache::Select& JetStatementCache::select(std::string_view jetS
     return remember(Kind::Select, std::string(jetSql), std::move(value)).value;
 }
 
+const JetStatementCache::Select& JetStatementCache::bound(std::string_view jetSql,
+                                                          std::span<const Variant> values) {
+    if (!std::all_of(values.begin(), values.end(), isBindable)) {
+        throw jet::makeError(jet::InvalidArgument, kBoundSource);
+    }
+    const Entry* entry = find(Kind::Bound, jetSql);
+    std::vector<std::size_t> marks;
+    if (entry == nullptr) {
+        marks = markPlaces(jetSql);
+        if (marks.size() != values.size()) {
+            throw jet::makeError(jet::InvalidArgument, kBoundSource);
+        }
+        entry = &learnBound(jetSql, marks);
+    } else if (entry->marks != values.size()) {
+        throw jet::makeError(jet::InvalidArgument, kBoundSource);
+    }
+    if (entry->value.sql.empty()) {
+        // Marks that are not all lifted: as written.
+        if (marks.empty()) {
+            marks = markPlaces(jetSql);
+        }
+        return select(writtenIn(jetSql, marks, values));
+    }
+    m_fromShape.sql = entry->value.sql;
+    m_fromShape.sqlHash = entry->value.sqlHash;
+    m_fromShape.values.resize(entry->value.values.size());
+    for (std::size_t k = 0; k < entry->slotOfValue.size(); ++k) {
+        const auto mark = entry->slotOfValue[k];
+        m_fromShape.values[k] = mark ? values[*mark] : entry->value.values[k];
+    }
+    return m_fromShape;
+}
+
+JetStatementCache::Entry& JetStatementCache::learnBound(std::string_view jetSql,
+                                                        const std::vector<std::size_t>& marks) {
+    // A number at each mark, lifted as any such text is: each mark must come out as one lifted
+    // value of its own. A text there is lifted where a number is, into the same statement.
+    std::string sample;
+    std::vector<std::size_t> sampleAt;
+    std::size_t copied = 0;
+    for (const std::size_t mark : marks) {
+        sample.append(jetSql.substr(copied, mark - copied));
+        sampleAt.push_back(sample.size());
+        sample += '1';
+        copied = mark + 1;
+    }
+    sample.append(jetSql.substr(copied));
+    std::optional<Lifted> lifted = lift(sample);
+    std::vector<std::optional<std::size_t>> slotOfValue;
+    std::size_t bound = 0;
+    for (std::size_t k = 0; lifted && k < lifted->offsets.size(); ++k) {
+        const auto at = std::find(sampleAt.begin(), sampleAt.end(), lifted->offsets[k]);
+        if (at == sampleAt.end()) {
+            slotOfValue.emplace_back(); // a literal of the text itself, kept
+            continue;
+        }
+        slotOfValue.emplace_back(static_cast<std::size_t>(at - sampleAt.begin()));
+        ++bound;
+    }
+    Select value;
+    if (lifted && bound == marks.size() && slotOfValue.size() == lifted->offsets.size()) {
+        value = std::move(lifted->parameterized);
+    } else {
+        slotOfValue.clear();
+    }
+    Entry& entry = remember(Kind::Bound, std::string(jetSql), std::move(value));
+    entry.slotOfValue = std::move(slotOfValue);
+    entry.marks = marks.size();
+    return entry;
+}
+
 bool JetStatementCache::shapeOf(std::string_view jetSql, Shape& shape) {
     shape.key.clear();
     shape.slots.clear();
@@ -534,7 +650,7 @@ JetStatementCache::Entry* JetStatementCache::find(Kind kind, std::string_view te
 
 JetStatementCache::Entry& JetStatementCache::remember(Kind kind, std::string key, Select value) {
     value.sqlHash = std::hash<std::string_view>{}(value.sql);
-    m_entries.push_front(Entry{kind, std::move(key), std::move(value), {}});
+    m_entries.push_front(Entry{kind, std::move(key), std::move(value), {}, 0});
     m_index[static_cast<std::size_t>(kind)].emplace(m_entries.front().key, m_entries.begin());
     if (m_entries.size() > m_capacity) {
         const Entry& last = m_entries.back();

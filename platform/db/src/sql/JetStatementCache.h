@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,6 +47,15 @@ public:
     using Select = Parameterized;
     [[nodiscard]] const Select& select(std::string_view jetSql);
 
+    /// What select() answers for `jetSql` with `values` written in at its `?` marks (a `?` within
+    /// quotes or brackets is text), without writing them: a statement whose text is the same for
+    /// every id, so that it is found by its text alone, neither formatted nor looked through. Each
+    /// value is a whole number or a text. Where every mark is lifted (a column compared with it by
+    /// `=`), the text is translated once; any other is run as select() runs it with the values
+    /// written in. A value of another kind, or fewer or more values than marks, fails with 3001.
+    /// The reference holds until the next call on this cache.
+    [[nodiscard]] const Select& bound(std::string_view jetSql, std::span<const Variant> values);
+
     [[nodiscard]] std::size_t size() const noexcept { return m_entries.size(); }
     [[nodiscard]] std::size_t capacity() const noexcept { return m_capacity; }
     /// How many lookups were answered without translating (for tests and diagnostics).
@@ -54,15 +64,19 @@ public:
 
 private:
     // A statement, a criteria, a statement with its literals replaced by markers, a SELECT as written,
-    // a SELECT with its whole numbers and compared texts replaced by markers (see Shape).
-    enum class Kind { Statement, Criteria, Parameterized, Select, Shape };
+    // a SELECT with its whole numbers and compared texts replaced by markers (see Shape), a SELECT
+    // with `?` marks (see bound()).
+    enum class Kind { Statement, Criteria, Parameterized, Select, Shape, Bound };
     struct Entry {
         Kind kind;
         std::string key; // the text of that kind
         Select value;    // the translation; values only for a SELECT whose literals were lifted
         /// Shape: the slot each value takes, by its place among the shape's slots; nothing for a
         /// text that stays in the shape, whose value is the one kept.
+        /// Bound: the mark whose value each value is, nothing for a value kept, and how many marks
+        /// the text has. An entry without `value.sql` is a text whose marks are not all lifted.
         std::vector<std::optional<std::size_t>> slotOfValue;
+        std::size_t marks = 0;
     };
     /// A text with every whole number that stands on its own outside quotes, brackets and dates, and
     /// every quoted text that stands on its own after `=`, replaced by a marker of its kind: texts of
@@ -102,9 +116,12 @@ private:
     std::size_t m_capacity;
     std::size_t m_hits = 0;
     std::list<Entry> m_entries; // most recently used first
-    Index m_index[5];           // by Kind
-    Select m_fromShape;         // the last answer made from a shape
-    Shape m_shape;              // the shape of the text looked up last
+    /// Learns how the values of the marks of `jetSql` (at `marks`) are bound.
+    Entry& learnBound(std::string_view jetSql, const std::vector<std::size_t>& marks);
+
+    Index m_index[6];   // by Kind
+    Select m_fromShape; // the last answer made from a shape
+    Shape m_shape;      // the shape of the text looked up last
 };
 
 } // namespace platform::db

@@ -278,3 +278,39 @@ TEST_F(Execute, TextsAroundAStatementOrANameOpenTheSameRows) {
             << "'" << nothing << "'";
     }
 }
+
+// A statement with marks reads as its text with the values written in would; what is no SELECT, or
+// values that do not fit its marks, fail as the engine's errors do, before anything is read.
+TEST_F(Execute, MarkedStatementsTakeTheirValuesOrFail) {
+    const std::vector<Variant> two{Variant(2)};
+    for (const auto type : {RecordsetType::Snapshot, RecordsetType::Dynaset, RecordsetType::ForwardOnly}) {
+        const auto rs = m_db->openRecordset(" SELECT name FROM t WHERE (id=?) ", two, type);
+        ASSERT_FALSE(rs->eof());
+        EXPECT_EQ(rs->field("name").asText(), "b");
+    }
+    const std::vector<Variant> name{Variant("A")};
+    EXPECT_EQ(m_db->openRecordset("SELECT id FROM t WHERE name = ?", name, RecordsetType::Snapshot)
+                  ->field("id")
+                  .asInteger(),
+              1);
+    struct Case {
+        const char* statement;
+        std::vector<Variant> values;
+        RecordsetType type;
+        int number;
+    };
+    const Case cases[] = {
+        {"SELECT name FROM t WHERE id = ?", two, RecordsetType::Table, jet::InvalidOperation},
+        {"t", {}, RecordsetType::Snapshot, jet::InvalidOperation},
+        {"DELETE FROM t WHERE id = ?", two, RecordsetType::Snapshot, jet::InvalidOperation},
+        {"SELECT name FROM t WHERE id = ?", {}, RecordsetType::Snapshot, jet::InvalidArgument},
+        {"SELECT name FROM t WHERE id = ?", {Variant(0.5)}, RecordsetType::Snapshot, jet::InvalidArgument},
+        {"SELECT name FROM nosuch WHERE id = ?", two, RecordsetType::Snapshot, jet::InputTableNotFound},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorNumber([&] { static_cast<void>(m_db->openRecordset(c.statement, c.values, c.type)); }),
+                  c.number)
+            << c.statement;
+    }
+    EXPECT_EQ(count(), 2);
+}

@@ -325,4 +325,111 @@ TEST_F(JetParameterized, ATextHoldingAShapeMarkerHasNoShape) {
     }
 }
 
+// A statement with `?` marks gives the rows of its text with the values written in, whatever a mark
+// stands for: an id or a text compared by `=` (bound), one beside literals kept in the statement, a
+// mark that is not lifted (run as written), a `?` in quotes or brackets (no mark), a value of
+// another kind than the one seen first, marks in their order. Each statement runs twice, the second time from
+// what the first left; a marked text that is lifted keeps nothing new then.
+TEST_F(JetParameterized, MarkedValuesGiveTheRowsOfTheTextWithThemWrittenIn) {
+    using platform::Variant;
+    struct Run {
+        std::vector<Variant> values;
+        const char* written;
+    };
+    struct Case {
+        const char* jet;
+        Run first;
+        Run second;
+        bool lifted;
+    };
+    const Case cases[] = {
+        {"SELECT name FROM t WHERE id = ?",
+         {{1}, "SELECT name FROM t WHERE id = 1"},
+         {{12}, "SELECT name FROM t WHERE id = 12"},
+         true},
+        {"SELECT id FROM t WHERE ((t.id=?)) AND (code = '12')",
+         {{1}, "SELECT id FROM t WHERE ((t.id=1)) AND (code = '12')"},
+         {{3}, "SELECT id FROM t WHERE ((t.id=3)) AND (code = '12')"},
+         true},
+        {"SELECT id FROM t WHERE (id=? or id = 3 or id = 12) ORDER BY id",
+         {{1}, "SELECT id FROM t WHERE (id=1 or id = 3 or id = 12) ORDER BY id"},
+         {{2}, "SELECT id FROM t WHERE (id=2 or id = 3 or id = 12) ORDER BY id"},
+         true},
+        {"SELECT id FROM t WHERE name = ? OR id = 2 ORDER BY id",
+         {{"it's"}, "SELECT id FROM t WHERE name = 'it''s' OR id = 2 ORDER BY id"},
+         {{"\xC3\x96LFELD"}, "SELECT id FROM t WHERE name = '\xC3\x96LFELD' OR id = 2 ORDER BY id"},
+         true},
+        {"SELECT id FROM t WHERE code = ? AND n = ? ORDER BY id",
+         {{"12", 12}, "SELECT id FROM t WHERE code = '12' AND n = 12 ORDER BY id"},
+         {{"x", 2}, "SELECT id FROM t WHERE code = 'x' AND n = 2 ORDER BY id"},
+         true},
+        {"SELECT id FROM t WHERE id = ? OR id = 12 ORDER BY id",
+         {{-5}, "SELECT id FROM t WHERE id = -5 OR id = 12 ORDER BY id"},
+         {{3}, "SELECT id FROM t WHERE id = 3 OR id = 12 ORDER BY id"},
+         true},
+        {"SELECT id FROM t WHERE name = '?' OR id = ?",
+         {{3}, "SELECT id FROM t WHERE name = '?' OR id = 3"},
+         {{2}, "SELECT id FROM t WHERE name = '?' OR id = 2"},
+         true},
+        {"SELECT [t].[id] AS [?] FROM t WHERE [t].[id] = ?",
+         {{2}, "SELECT [t].[id] AS [?] FROM t WHERE [t].[id] = 2"},
+         {{12}, "SELECT [t].[id] AS [?] FROM t WHERE [t].[id] = 12"},
+         true},
+        {"SELECT id FROM t WHERE name Like ? ORDER BY id",
+         {{"b*"}, "SELECT id FROM t WHERE name Like 'b*' ORDER BY id"},
+         {{"*f*"}, "SELECT id FROM t WHERE name Like '*f*' ORDER BY id"},
+         false},
+        {"SELECT id FROM t WHERE id > ? ORDER BY id",
+         {{1}, "SELECT id FROM t WHERE id > 1 ORDER BY id"},
+         {{3}, "SELECT id FROM t WHERE id > 3 ORDER BY id"},
+         false},
+        {"SELECT id FROM t WHERE code = ? ORDER BY id",
+         {{"0012"}, "SELECT id FROM t WHERE code = '0012' ORDER BY id"},
+         {{12}, "SELECT id FROM t WHERE code = 12 ORDER BY id"},
+         true},
+        {"SELECT id FROM t WHERE id = ? OR (id = ?) ORDER BY id",
+         {{1, 12}, "SELECT id FROM t WHERE id = 1 OR (id = 12) ORDER BY id"},
+         {{3, 2}, "SELECT id FROM t WHERE id = 3 OR (id = 2) ORDER BY id"},
+         true},
+    };
+    const auto rowsOf = [&](const platform::db::JetStatementCache::Select& select) {
+        return select.values.empty() ? sqlitetest::run(db, select.sql).rows : rowsWithValues(db, select);
+    };
+    for (const Case& c : cases) {
+        for (const Run* run : {&c.first, &c.second}) {
+            const std::size_t kept = cache.size();
+            const std::vector<std::string> rows = rowsOf(cache.bound(c.jet, run->values));
+            if (run == &c.second && c.lifted) {
+                EXPECT_EQ(cache.size(), kept) << c.jet << ": kept a text of its values";
+            }
+            const sqlitetest::RunResult plain =
+                sqlitetest::run(db, platform::db::translateStatement(run->written));
+            ASSERT_EQ(plain.errorNumber, 0) << run->written;
+            EXPECT_EQ(rows, plain.rows) << c.jet << " as " << run->written;
+        }
+    }
+}
+
+// Values that the marks cannot take fail the call before anything runs, when the statement is new
+// and when it was run before.
+TEST_F(JetParameterized, MarksAndValuesMustAgree) {
+    using platform::Variant;
+    const std::string jet = "SELECT name FROM t WHERE id = ?";
+    const std::vector<Variant> wrong[] = {{}, {1, 2}, {1.5}, {Variant::null()}, {true}};
+    for (int run = 0; run < 2; ++run) {
+        for (const auto& values : wrong) {
+            try {
+                (void)cache.bound(jet, values);
+                ADD_FAILURE() << "no error, run " << run << " with " << values.size() << " values";
+            } catch (const platform::CallError& e) {
+                EXPECT_EQ(e.number(), 3001);
+            }
+        }
+        EXPECT_EQ(rowsWithValues(db, cache.bound(jet, std::vector<Variant>{12})),
+                  std::vector<std::string>{"zwölf"});
+    }
+    EXPECT_THROW((void)cache.bound("SELECT name FROM t WHERE id = 1", std::vector<Variant>{1}),
+                 platform::CallError);
+}
+
 } // namespace

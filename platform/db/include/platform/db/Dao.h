@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -197,6 +198,14 @@ public:
     /// it; anything else is a Jet SELECT statement (3219 with RecordsetType::Table). An unknown name
     /// fails with 3078.
     [[nodiscard]] std::shared_ptr<Recordset> openRecordset(std::string_view source,
+                                                           RecordsetType type = RecordsetType::Dynaset);
+    /// The Jet SELECT statement `statement` with `parameters`, each a whole number or a text, at its
+    /// `?` marks (a `?` within quotes or brackets is text): what openRecordset gives for the text with
+    /// each value written in, from a text that is the same for every value, so that it is neither
+    /// formatted nor looked through again. A statement that is none fails with 3219 (as does
+    /// RecordsetType::Table), values of another kind or number than the marks with 3001.
+    [[nodiscard]] std::shared_ptr<Recordset> openRecordset(std::string_view statement,
+                                                           std::span<const Variant> parameters,
                                                            RecordsetType type = RecordsetType::Dynaset);
     /// The snapshot of the Jet SELECT statement `whole`, read in `parts` at the same time on connections
     /// of their own where the file is read-only (the watch of `setProgressWatch` is asked meanwhile as
