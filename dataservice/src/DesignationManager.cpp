@@ -193,14 +193,8 @@ std::string DesignationManager::GetDesignationTypeById(const DatabasePtr& db,
                                                        std::string_view idDesignation) {
     return trapScalar<std::string>("GetDesignationTypeById", std::string(), [&] {
         const auto sql = "SELECT Kennung FROM tabStahlbez WHERE (Id_Stahlbez=?)";
-        const auto rs =
-            SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(idDesignation)}, RecordsetType::ForwardOnly);
-        std::string kind;
-        if (SqlHelper::hasRows(*rs)) {
-            kind = platform::CStr(rs->field("Kennung"));
-        }
-        rs->close();
-        return kind;
+        const auto kind = SqlHelper::FirstValue(db, sql, {SqlText::idValue(idDesignation)});
+        return kind ? platform::CStr(*kind) : std::string();
     });
 }
 

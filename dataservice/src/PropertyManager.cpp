@@ -203,15 +203,8 @@ std::string PropertyManager::GetPropertiesForMatrixAndType(const DatabasePtr& db
         const auto sql = "select " + m_property.column(lang) +
                          " as Eigenschaft from tabEigenschaftsMatrix WHERE Id_Eigenschaftsmatrix=?"
                          " AND Id_Eigenschaftskennung=?;";
-        const auto rs = SqlHelper::OpenRecordset(db, sql, {SqlText::idValue(matrixId), propertyTypeId},
-                                                 RecordsetType::Snapshot);
-        std::string matrix;
-        if (!rs->eof()) {
-            rs->moveFirst();
-            matrix = orvik::common::Helper::CVarStr(rs->field("Eigenschaft"));
-        }
-        rs->close();
-        return matrix;
+        const auto matrix = SqlHelper::FirstValue(db, sql, {SqlText::idValue(matrixId), propertyTypeId});
+        return matrix ? orvik::common::Helper::CVarStr(*matrix) : std::string();
     });
 }
 

@@ -39,6 +39,11 @@ RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql,
     return OpenRecordset(db, sql, std::span(parameters.begin(), parameters.size()), type);
 }
 
+std::optional<platform::Variant> FirstValue(const DatabasePtr& db, std::string_view sql,
+                                            std::initializer_list<platform::Variant> parameters) {
+    return given(db)->firstValue(sql, std::span(parameters.begin(), parameters.size()));
+}
+
 bool hasRows(const platform::db::Recordset& rs) {
     return !(rs.bof() && rs.eof());
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Dao.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -22,6 +23,12 @@ namespace orvik::dataservice::SqlHelper {
 [[nodiscard]] RecordsetPtr OpenRecordset(const DatabasePtr& db, std::string_view sql,
                                          std::initializer_list<platform::Variant> parameters,
                                          platform::db::RecordsetType type);
+
+/// The first field of the first row of the SELECT `sql` with `parameters` at its `?` marks, nothing
+/// when it has no row: a value looked up by its key, read without a record set. Fails as
+/// OpenRecordset does.
+[[nodiscard]] std::optional<platform::Variant>
+FirstValue(const DatabasePtr& db, std::string_view sql, std::initializer_list<platform::Variant> parameters);
 
 /// True when a record set has a current row: not at its beginning and its end both at once.
 [[nodiscard]] bool hasRows(const platform::db::Recordset& rs);

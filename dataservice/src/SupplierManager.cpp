@@ -101,15 +101,9 @@ RecordsetPtr SupplierManager::GetForSteel(const DatabasePtr& db, std::string_vie
 
 std::string SupplierManager::GetAddressById(const DatabasePtr& db, std::int32_t idCompany) {
     return trapScalar<std::string>("GetAddressById", std::string(), [&] {
-        const auto rs = SqlHelper::OpenRecordset(db, "SELECT Adresse FROM tabFirma WHERE Id_Firma=?;",
-                                                 {idCompany}, RecordsetType::Snapshot);
-        std::string address;
-        if (SqlHelper::hasRows(*rs)) {
-            rs->moveFirst();
-            address = orvik::common::Helper::CVarStr(rs->field("Adresse"));
-        }
-        rs->close();
-        return address;
+        const auto address =
+            SqlHelper::FirstValue(db, "SELECT Adresse FROM tabFirma WHERE Id_Firma=?;", {idCompany});
+        return address ? orvik::common::Helper::CVarStr(*address) : std::string();
     });
 }
 
@@ -119,13 +113,8 @@ std::string SupplierManager::GetName2ByIdAndBranch(const DatabasePtr& db, std::i
         const auto sql =
             "SELECT tabFirmadresse.Name2 FROM tabFirmadresse WHERE (((tabFirmadresse.ID_Firma)=?) AND "
             "((tabFirmadresse.LfdNr)=?));";
-        const auto rs = SqlHelper::OpenRecordset(db, sql, {idCompany, idBranch}, RecordsetType::ForwardOnly);
-        std::string name2;
-        if (SqlHelper::hasRows(*rs)) {
-            name2 = orvik::common::Helper::CVarStr(rs->field("Name2"));
-        }
-        rs->close();
-        return name2;
+        const auto name2 = SqlHelper::FirstValue(db, sql, {idCompany, idBranch});
+        return name2 ? orvik::common::Helper::CVarStr(*name2) : std::string();
     });
 }
 

@@ -151,6 +151,48 @@ std::shared_ptr<Recordset> openSelect(Database& database, const std::shared_ptr<
 
 } // namespace
 
+std::optional<Variant> Database::firstValue(std::string_view statement, std::span<const Variant> parameters) {
+    Connection& connection = *m_impl->connection;
+    sqlite3* db = connection.handle(source);
+    const std::string_view text = trim(statement);
+    if (!isStatement(text)) {
+        throw jet::makeError(jet::InvalidOperation, source);
+    }
+    const JetStatementCache::Select& select = connection.translations().bound(text, parameters);
+    PreparedStatements::Kept kept = connection.prepared().take(select.sql, select.sqlHash);
+    if (!kept.stmt) {
+        kept.stmt = prepareOne(db, select.sql, source, SqlContext::Statement);
+    }
+    sqlite3_stmt* stmt = kept.stmt.get();
+    if (sqlite3_column_count(stmt) == 0) {
+        throw jet::makeError(jet::InvalidOperation, source);
+    }
+    for (std::size_t k = 0; k < select.values.size(); ++k) {
+        bindVariant(stmt, static_cast<int>(k) + 1, select.values[k]);
+    }
+    // Given back however the read ends, with the description it came with while SQLite did not
+    // prepare it again.
+    const int prepared = PreparedStatements::timesPrepared(stmt);
+    struct GiveBack {
+        PreparedStatements& statements;
+        const JetStatementCache::Select& select;
+        PreparedStatements::Kept& kept;
+        int prepared;
+        ~GiveBack() { statements.give(select.sql, select.sqlHash, std::move(kept), prepared); }
+    } giveBack{connection.prepared(), select, kept, prepared};
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (rc != SQLITE_ROW) {
+        throwSqliteError(db, rc, recordsetSource, SqlContext::Statement);
+    }
+    if (!kept.columns || PreparedStatements::timesPrepared(stmt) != prepared) {
+        kept.columns = describeColumns(stmt, 0);
+    }
+    return columnVariant(stmt, 0, kept.columns->front().kind);
+}
+
 std::shared_ptr<Recordset> Database::openRecordset(std::string_view statement,
                                                    std::span<const Variant> parameters, RecordsetType type) {
     static_cast<void>(m_impl->connection->handle(source)); // fails as every call on a closed database

@@ -18,6 +18,11 @@ int PreparedStatements::timesPrepared(sqlite3_stmt* stmt) {
 
 void PreparedStatements::give(std::string_view sql, std::size_t hash, StatementPtr stmt,
                               std::vector<ColumnInfo> columns, int prepared) noexcept {
+    give(sql, hash, Kept{std::move(stmt), std::move(columns)}, prepared);
+}
+
+void PreparedStatements::give(std::string_view sql, std::size_t hash, Kept kept, int prepared) noexcept {
+    StatementPtr stmt = std::move(kept.stmt);
     if (!stmt || m_capacity == 0) {
         return;
     }
@@ -25,7 +30,7 @@ void PreparedStatements::give(std::string_view sql, std::size_t hash, StatementP
     sqlite3_clear_bindings(stmt.get());
     std::optional<std::vector<ColumnInfo>> described;
     if (timesPrepared(stmt.get()) == prepared) {
-        described = std::move(columns);
+        described = std::move(kept.columns);
     }
     if (const auto found = m_index.find(Key{sql, hash}); found != m_index.end()) {
         Entry& entry = *found->second;

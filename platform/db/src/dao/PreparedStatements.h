@@ -46,6 +46,8 @@ public:
     /// `hash`: hashOf(sql).
     void give(std::string_view sql, std::size_t hash, StatementPtr stmt, std::vector<ColumnInfo> columns,
               int prepared) noexcept;
+    /// Keeps a statement taken (or prepared) with the description it came with, as the other give().
+    void give(std::string_view sql, std::size_t hash, Kept kept, int prepared) noexcept;
     void give(std::string_view sql, StatementPtr stmt, std::vector<ColumnInfo> columns,
               int prepared) noexcept {
         give(sql, hashOf(sql), std::move(stmt), std::move(columns), prepared);

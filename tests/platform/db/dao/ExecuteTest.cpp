@@ -314,3 +314,59 @@ TEST_F(Execute, MarkedStatementsTakeTheirValuesOrFail) {
     }
     EXPECT_EQ(count(), 2);
 }
+
+// The first value of a statement is what its record set reads in the first field of the first row,
+// for every kind of column, whether the statement was kept by a record set before or keeps it for
+// one after; nothing for no row; the failures of opening it.
+TEST_F(Execute, AFirstValueIsTheFirstFieldOfTheRecordSet) {
+    m_db->execute("CREATE TABLE k(id INTEGER PRIMARY KEY, name TEXT COLLATE JETTEXT, flag BOOLEAN, "
+                  "d DATETIME, x REAL)");
+    m_db->execute("INSERT INTO k VALUES (1, 'Ölfeld', -1, '2003-12-24 14:05:09', 0.5)");
+    m_db->execute("INSERT INTO k VALUES (2, NULL, 0, NULL, NULL)");
+    for (const char* column : {"id", "name", "flag", "d", "x", "name & '-' AS joined", "count(*) AS n"}) {
+        for (const std::int64_t id : {1, 2}) {
+            const std::string statement = std::string("SELECT ") + column + " FROM k WHERE id = ?";
+            const std::vector<Variant> key{Variant(id)};
+            for (int round = 0; round < 2; ++round) { // the second from the statements kept
+                const auto value = m_db->firstValue(statement, key);
+                const auto rs = m_db->openRecordset(statement, key, RecordsetType::ForwardOnly);
+                ASSERT_TRUE(value.has_value()) << statement;
+                EXPECT_EQ(*value, rs->field(0)) << statement << " of " << id;
+            }
+        }
+    }
+    EXPECT_FALSE(m_db->firstValue("SELECT name FROM k WHERE id = ?", std::vector<Variant>{Variant(3)}));
+    const std::vector<Variant> two{Variant(2)};
+    EXPECT_EQ(errorNumber([&] { static_cast<void>(m_db->firstValue("DELETE FROM k WHERE id = ?", two)); }),
+              jet::InvalidOperation);
+    EXPECT_EQ(
+        errorNumber([&] { static_cast<void>(m_db->firstValue("SELECT name FROM k WHERE id = ?", {})); }),
+        jet::InvalidArgument);
+    EXPECT_EQ(
+        errorNumber([&] { static_cast<void>(m_db->firstValue("SELECT x FROM nosuch WHERE id = ?", two)); }),
+        jet::InputTableNotFound);
+    EXPECT_EQ(
+        m_db->openRecordset("SELECT count(*) AS n FROM k", RecordsetType::Snapshot)->field("n").asInteger(),
+        2);
+}
+
+// A kept statement that another connection's change made SQLite prepare again reads its first value
+// as the column is now; a failure of a function in the row reaches the caller as a record set's does.
+TEST_F(Execute, AFirstValueSeesTheTableAsItIsNow) {
+    const std::string query = "SELECT d FROM k WHERE id = ?";
+    const std::vector<Variant> one{Variant(1)};
+    m_db->execute("CREATE TABLE k(id INTEGER PRIMARY KEY, d DATETIME)");
+    m_db->execute("INSERT INTO k VALUES (1, '2003-12-24 14:05:09')");
+    ASSERT_EQ(m_db->firstValue(query, one)->type(), Variant::Type::Date);
+    const auto other = open();
+    other->execute("DROP TABLE k");
+    other->execute("CREATE TABLE k(id INTEGER PRIMARY KEY, d TEXT)");
+    other->execute("INSERT INTO k VALUES (1, '2003-12-24 14:05:09')");
+    EXPECT_EQ(m_db->firstValue(query, one), Variant("2003-12-24 14:05:09"));
+    EXPECT_EQ(m_db->openRecordset(query, one, RecordsetType::Snapshot)->field(0),
+              Variant("2003-12-24 14:05:09"));
+    EXPECT_EQ(errorNumber([&] {
+                  static_cast<void>(m_db->firstValue("SELECT name + 1 AS x FROM t WHERE id = ?", one));
+              }),
+              jet::TypeMismatchInCriteria);
+}

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -207,6 +208,11 @@ public:
     [[nodiscard]] std::shared_ptr<Recordset> openRecordset(std::string_view statement,
                                                            std::span<const Variant> parameters,
                                                            RecordsetType type = RecordsetType::Dynaset);
+    /// The first field of the first row of `statement` with `parameters`, as the record set that
+    /// openRecordset(statement, parameters) opens reads it; nothing when it has no row. For a value
+    /// looked up by its key: no record set is made for it. Fails as that call and its first read do.
+    [[nodiscard]] std::optional<Variant> firstValue(std::string_view statement,
+                                                    std::span<const Variant> parameters);
     /// The snapshot of the Jet SELECT statement `whole`, read in `parts` at the same time on connections
     /// of their own where the file is read-only (the watch of `setProgressWatch` is asked meanwhile as
     /// well). The parts are statements of `whole`'s columns, each over another range of the key of the
