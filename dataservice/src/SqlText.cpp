@@ -5,9 +5,8 @@
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace orvik::dataservice::SqlText {
 
@@ -16,12 +15,6 @@ namespace {
 [[noreturn]] void rejectId(std::string_view text) {
     throw platform::CallError(platform::err::TypeMismatch, "OrvikServiceVers5",
                               "Type mismatch: the id '" + std::string(text) + "' is not a whole number");
-}
-
-/// Whether `text` is all digits. A plain loop: find_first_not_of with a set of characters looks each
-/// character up in the set by a call, and every query a material runs carries ids.
-bool allDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -37,13 +30,17 @@ std::int64_t idValue(std::string_view text) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    if (digits.empty() || !allDigits(digits)) {
+    if (digits.empty()) {
         rejectId(text);
     }
+    // A plain loop: every statement a material runs takes ids, and this is most of reading one.
     std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        rejectId(text);
+    for (const char c : digits) {
+        const int digit = c - '0';
+        if (digit < 0 || digit > 9 || value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) {
+            rejectId(text);
+        }
+        value = value * 10 + digit;
     }
     return negative ? -value : value;
 }

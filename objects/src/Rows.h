@@ -69,10 +69,17 @@ namespace orvik::objects::rows {
 /// a text or a whole number.
 [[nodiscard]] inline std::string idTextAt(const platform::db::Recordset& rs, std::int32_t column,
                                           std::string_view nullText) {
-    if (rs.fieldView(column).isNull()) {
+    const auto view = rs.fieldView(column);
+    switch (view.type()) {
+    case platform::db::FieldView::Type::Null:
         return std::string(nullText);
+    case platform::db::FieldView::Type::Text:
+        return std::string(view.asText());
+    case platform::db::FieldView::Type::Integer:
+        return std::to_string(view.asInteger());
+    default:
+        return platform::CStr(rs.field(column));
     }
-    return cstrAt(rs, column);
 }
 
 /// A column by position as number gives it (CLng, `nullValue` for Null).

@@ -39,7 +39,10 @@ TEST(SqlTextTest, IdTextsMustBeWholeNumbers) {
     EXPECT_EQ(SqlText::id("+007"), "7");
     EXPECT_EQ(SqlText::idValue(" -7 "), -7);
     EXPECT_EQ(SqlText::idValue("+007"), 7);
-    for (const char* bad : {"", " ", "4 2", "42a", "0x10", "1e3", "99999999999999999999", "- 1", "1--"}) {
+    EXPECT_EQ(SqlText::idValue("9223372036854775807"), 9223372036854775807);
+    EXPECT_EQ(SqlText::idValue(" -9223372036854775807"), -9223372036854775807);
+    for (const char* bad : {"", " ", "4 2", "42a", "0x10", "1e3", "99999999999999999999",
+                            "9223372036854775808", "- 1", "1--", "+", "4/2", "4:2"}) {
         EXPECT_THROW((void)SqlText::id(bad), platform::CallError) << bad;
         EXPECT_THROW((void)SqlText::idValue(bad), platform::CallError) << bad;
     }

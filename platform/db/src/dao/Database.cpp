@@ -62,6 +62,13 @@ bool isStatement(std::string_view text) {
     return text.find_first_of(" \t\r\n") != std::string_view::npos;
 }
 
+/// 3219 for a text that is no statement: asked once of each marked text, not at every run.
+void requireStatement(std::string_view text) {
+    if (!isStatement(text)) {
+        throw jet::makeError(jet::InvalidOperation, source);
+    }
+}
+
 struct SchemaObject {
     std::string name;
     std::string type;
@@ -154,11 +161,8 @@ std::shared_ptr<Recordset> openSelect(Database& database, const std::shared_ptr<
 std::optional<Variant> Database::firstValue(std::string_view statement, std::span<const Variant> parameters) {
     Connection& connection = *m_impl->connection;
     sqlite3* db = connection.handle(source);
-    const std::string_view text = trim(statement);
-    if (!isStatement(text)) {
-        throw jet::makeError(jet::InvalidOperation, source);
-    }
-    const JetStatementCache::Select& select = connection.translations().bound(text, parameters);
+    const JetStatementCache::Select& select =
+        connection.translations().bound(trim(statement), parameters, requireStatement);
     PreparedStatements::Kept kept = connection.prepared().take(select.sql, select.sqlHash);
     if (!kept.stmt) {
         kept.stmt = prepareOne(db, select.sql, source, SqlContext::Statement);
@@ -196,11 +200,11 @@ std::optional<Variant> Database::firstValue(std::string_view statement, std::spa
 std::shared_ptr<Recordset> Database::openRecordset(std::string_view statement,
                                                    std::span<const Variant> parameters, RecordsetType type) {
     static_cast<void>(m_impl->connection->handle(source)); // fails as every call on a closed database
-    const std::string_view text = trim(statement);
-    if (!isStatement(text) || type == RecordsetType::Table) {
+    if (type == RecordsetType::Table) {
         throw jet::makeError(jet::InvalidOperation, source);
     }
-    return openSelect(*this, m_impl->connection, m_impl->connection->translations().bound(text, parameters),
+    return openSelect(*this, m_impl->connection,
+                      m_impl->connection->translations().bound(trim(statement), parameters, requireStatement),
                       type);
 }
 

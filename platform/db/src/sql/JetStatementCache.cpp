@@ -477,13 +477,17 @@ const JetStatementCache::Select& JetStatementCache::select(std::string_view jetS
 }
 
 const JetStatementCache::Select& JetStatementCache::bound(std::string_view jetSql,
-                                                          std::span<const Variant> values) {
+                                                          std::span<const Variant> values,
+                                                          void (*checkNew)(std::string_view)) {
     if (!std::all_of(values.begin(), values.end(), isBindable)) {
         throw jet::makeError(jet::InvalidArgument, kBoundSource);
     }
     const Entry* entry = find(Kind::Bound, jetSql);
     std::vector<std::size_t> marks;
     if (entry == nullptr) {
+        if (checkNew != nullptr) {
+            checkNew(jetSql);
+        }
         marks = markPlaces(jetSql);
         if (marks.size() != values.size()) {
             throw jet::makeError(jet::InvalidArgument, kBoundSource);

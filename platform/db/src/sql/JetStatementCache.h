@@ -53,8 +53,10 @@ public:
     /// value is a whole number or a text. Where every mark is lifted (a column compared with it by
     /// `=`), the text is translated once; any other is run as select() runs it with the values
     /// written in. A value of another kind, or fewer or more values than marks, fails with 3001.
-    /// The reference holds until the next call on this cache.
-    [[nodiscard]] const Select& bound(std::string_view jetSql, std::span<const Variant> values);
+    /// The reference holds until the next call on this cache. `checkNew`, when given, is asked of a
+    /// text before it is first looked through (and may throw): a text run before is not checked again.
+    [[nodiscard]] const Select& bound(std::string_view jetSql, std::span<const Variant> values,
+                                      void (*checkNew)(std::string_view) = nullptr);
 
     [[nodiscard]] std::size_t size() const noexcept { return m_entries.size(); }
     [[nodiscard]] std::size_t capacity() const noexcept { return m_capacity; }
