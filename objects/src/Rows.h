@@ -27,9 +27,10 @@ namespace orvik::objects::rows {
 }
 
 /// A column by position as CStr gives it (an id), read in place when it is a text or a whole number:
-/// hundreds of thousands of rows would otherwise copy each value into a Variant first.
-[[nodiscard]] inline std::string cstrAt(const platform::db::Recordset& rs, std::int32_t column) {
-    const auto view = rs.fieldView(column);
+/// hundreds of thousands of rows would otherwise copy each value into a Variant first. `view` is the
+/// column's value, read once.
+[[nodiscard]] inline std::string cstrOf(const platform::db::FieldView& view,
+                                        const platform::db::Recordset& rs, std::int32_t column) {
     switch (view.type()) {
     case platform::db::FieldView::Type::Text:
         return std::string(view.asText());
@@ -38,6 +39,9 @@ namespace orvik::objects::rows {
     default:
         return platform::CStr(rs.field(column));
     }
+}
+[[nodiscard]] inline std::string cstrAt(const platform::db::Recordset& rs, std::int32_t column) {
+    return cstrOf(rs.fieldView(column), rs, column);
 }
 
 /// A column by position as Helper::CVarStr gives it (trimmed, Null empty), read in place when it is
@@ -70,16 +74,7 @@ namespace orvik::objects::rows {
 [[nodiscard]] inline std::string idTextAt(const platform::db::Recordset& rs, std::int32_t column,
                                           std::string_view nullText) {
     const auto view = rs.fieldView(column);
-    switch (view.type()) {
-    case platform::db::FieldView::Type::Null:
-        return std::string(nullText);
-    case platform::db::FieldView::Type::Text:
-        return std::string(view.asText());
-    case platform::db::FieldView::Type::Integer:
-        return std::to_string(view.asInteger());
-    default:
-        return platform::CStr(rs.field(column));
-    }
+    return view.isNull() ? std::string(nullText) : cstrOf(view, rs, column);
 }
 
 /// A column by position as number gives it (CLng, `nullValue` for Null).
