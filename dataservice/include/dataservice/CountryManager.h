@@ -30,7 +30,7 @@ public:
     [[nodiscard]] std::string GetCountrySymbolById(const DatabasePtr& db, std::int32_t idCountry);
 
 private:
-    const LanguageColumns m_land{"Land"};
+    static inline const LanguageColumns m_land{"Land"};
 };
 
 } // namespace orvik::dataservice

@@ -15,7 +15,7 @@ public:
                                                  std::int32_t lang);
 
 private:
-    const LanguageColumns m_text{"Text"};
+    static inline const LanguageColumns m_text{"Text"};
 };
 
 } // namespace orvik::dataservice

@@ -24,8 +24,8 @@ public:
     [[nodiscard]] std::string Version() const;
 
 private:
-    const LanguageColumns m_title{"Titel"};
-    const LanguageColumns m_info{"Info"};
+    static inline const LanguageColumns m_title{"Titel"};
+    static inline const LanguageColumns m_info{"Info"};
 };
 
 } // namespace orvik::dataservice

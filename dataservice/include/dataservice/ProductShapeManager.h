@@ -16,7 +16,7 @@ public:
                                                 std::int32_t lang);
 
 private:
-    const LanguageColumns m_shape{"Lieferform"};
+    static inline const LanguageColumns m_shape{"Lieferform"};
 };
 
 } // namespace orvik::dataservice

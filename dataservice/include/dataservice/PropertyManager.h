@@ -43,18 +43,18 @@ private:
     [[nodiscard]] std::string valueColumns(std::int32_t lang) const;
     [[nodiscard]] std::string valueOrder(std::int32_t lang) const;
 
-    const LanguageColumns m_kind{"Eigenschaftskennung"};
-    const LanguageColumns m_sort{"Sortierung"};
-    const LanguageColumns m_title{"Titel"};
-    const LanguageColumns m_status{"SufSuffix"};
-    const LanguageColumns m_type{"Normtyp"};
-    const LanguageColumns m_property{"Eigenschaft"};
-    const LanguageColumns m_state{"Zustand"};
-    const LanguageColumns m_duration{"Dauer"};
-    const LanguageColumns m_form{"Form"};
-    const LanguageColumns m_classification{"Klassifizierung"};
-    const LanguageColumns m_specimen{"Probenlage"};
-    const LanguageColumns m_cooling{"Abkuelung"};
+    static inline const LanguageColumns m_kind{"Eigenschaftskennung"};
+    static inline const LanguageColumns m_sort{"Sortierung"};
+    static inline const LanguageColumns m_title{"Titel"};
+    static inline const LanguageColumns m_status{"SufSuffix"};
+    static inline const LanguageColumns m_type{"Normtyp"};
+    static inline const LanguageColumns m_property{"Eigenschaft"};
+    static inline const LanguageColumns m_state{"Zustand"};
+    static inline const LanguageColumns m_duration{"Dauer"};
+    static inline const LanguageColumns m_form{"Form"};
+    static inline const LanguageColumns m_classification{"Klassifizierung"};
+    static inline const LanguageColumns m_specimen{"Probenlage"};
+    static inline const LanguageColumns m_cooling{"Abkuelung"};
 };
 
 } // namespace orvik::dataservice

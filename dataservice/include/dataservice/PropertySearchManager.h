@@ -79,7 +79,7 @@ private:
     const Vocabulary m_forms;
     const Vocabulary m_specimens;
     const Vocabulary m_classifications;
-    const LanguageColumns m_sort{"Sortierung"};
+    static inline const LanguageColumns m_sort{"Sortierung"};
 };
 
 } // namespace orvik::dataservice

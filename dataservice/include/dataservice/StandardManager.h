@@ -36,10 +36,10 @@ public:
                                                               std::int32_t idCountry, std::int32_t lang);
 
 private:
-    const LanguageColumns m_status{"SufSuffix"};
-    const LanguageColumns m_country{"Land"};
-    const LanguageColumns m_type{"Normtyp"};
-    const LanguageColumns m_title{"Titel"};
+    static inline const LanguageColumns m_status{"SufSuffix"};
+    static inline const LanguageColumns m_country{"Land"};
+    static inline const LanguageColumns m_type{"Normtyp"};
+    static inline const LanguageColumns m_title{"Titel"};
 };
 
 } // namespace orvik::dataservice

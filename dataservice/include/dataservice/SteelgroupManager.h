@@ -19,8 +19,8 @@ public:
                                            std::int32_t lang);
 
 private:
-    const LanguageColumns m_group{"Gruppe"};
-    const LanguageColumns m_detail{"Detail"};
+    static inline const LanguageColumns m_group{"Gruppe"};
+    static inline const LanguageColumns m_detail{"Detail"};
 };
 
 } // namespace orvik::dataservice
