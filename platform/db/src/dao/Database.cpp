@@ -137,23 +137,30 @@ Database::~Database() {
 
 namespace {
 
-/// The record set of a translated SELECT, its statement prepared before where it was.
-std::shared_ptr<Recordset> openSelect(Database& database, const std::shared_ptr<Connection>& connection,
-                                      const JetStatementCache::Select& select, RecordsetType type) {
-    PreparedStatements::Kept kept = connection->prepared().take(select.sql, select.sqlHash);
-    StatementPtr stmt = std::move(kept.stmt);
-    if (!stmt) {
-        stmt = prepareOne(connection->handle(source), select.sql, source, SqlContext::Statement);
+/// The statement of a translated SELECT with its values bound: the one kept for its text, with the
+/// description kept with it, or one prepared now. 3219 for a statement that reads no columns.
+PreparedStatements::Kept boundStatement(Connection& connection, const JetStatementCache::Select& select) {
+    PreparedStatements::Kept kept = connection.prepared().take(select.sql, select.sqlHash);
+    if (!kept.stmt) {
+        kept.stmt = prepareOne(connection.handle(source), select.sql, source, SqlContext::Statement);
     }
-    if (sqlite3_column_count(stmt.get()) == 0) {
+    if (sqlite3_column_count(kept.stmt.get()) == 0) {
         throw jet::makeError(jet::InvalidOperation, source);
     }
     for (std::size_t k = 0; k < select.values.size(); ++k) {
-        bindVariant(stmt.get(), static_cast<int>(k) + 1, select.values[k]);
+        bindVariant(kept.stmt.get(), static_cast<int>(k) + 1, select.values[k]);
     }
+    return kept;
+}
+
+/// The record set of a translated SELECT.
+std::shared_ptr<Recordset> openSelect(Database& database, const std::shared_ptr<Connection>& connection,
+                                      const JetStatementCache::Select& select, RecordsetType type) {
+    PreparedStatements::Kept kept = boundStatement(*connection, select);
     return std::make_shared<Recordset>(std::make_unique<QueryRecordset>(
-        database.shared_from_this(), connection, type, std::move(stmt), false, select.sql, select.sqlHash,
-        std::move(kept.columns), type == RecordsetType::Snapshot ? select.values : std::vector<Variant>()));
+        database.shared_from_this(), connection, type, std::move(kept.stmt), false, select.sql,
+        select.sqlHash, std::move(kept.columns),
+        type == RecordsetType::Snapshot ? select.values : std::vector<Variant>()));
 }
 
 } // namespace
@@ -163,17 +170,8 @@ std::optional<Variant> Database::firstValue(std::string_view statement, std::spa
     sqlite3* db = connection.handle(source);
     const JetStatementCache::Select& select =
         connection.translations().bound(trim(statement), parameters, requireStatement);
-    PreparedStatements::Kept kept = connection.prepared().take(select.sql, select.sqlHash);
-    if (!kept.stmt) {
-        kept.stmt = prepareOne(db, select.sql, source, SqlContext::Statement);
-    }
+    PreparedStatements::Kept kept = boundStatement(connection, select);
     sqlite3_stmt* stmt = kept.stmt.get();
-    if (sqlite3_column_count(stmt) == 0) {
-        throw jet::makeError(jet::InvalidOperation, source);
-    }
-    for (std::size_t k = 0; k < select.values.size(); ++k) {
-        bindVariant(stmt, static_cast<int>(k) + 1, select.values[k]);
-    }
     // Given back however the read ends, with the description it came with while SQLite did not
     // prepare it again.
     const int prepared = PreparedStatements::timesPrepared(stmt);
