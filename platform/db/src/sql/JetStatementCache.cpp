@@ -287,8 +287,6 @@ bool isTextSlot(std::string_view slot) {
     return slot.front() == '\'' || slot.front() == '"';
 }
 
-constexpr std::string_view kBoundSource = "DAO.Database";
-
 /// Where the `?` marks of a statement stand; a `?` in a quoted text or a bracketed name is none.
 std::vector<std::size_t> markPlaces(std::string_view text) {
     std::vector<std::size_t> marks;
@@ -480,7 +478,7 @@ const JetStatementCache::Select& JetStatementCache::bound(std::string_view jetSq
                                                           std::span<const Variant> values,
                                                           void (*checkNew)(std::string_view)) {
     if (!std::all_of(values.begin(), values.end(), isBindable)) {
-        throw jet::makeError(jet::InvalidArgument, kBoundSource);
+        throw jet::makeError(jet::InvalidArgument, sql::JetTranslator::kErrorSource);
     }
     const Entry* entry = find(Kind::Bound, jetSql);
     std::vector<std::size_t> marks;
@@ -490,11 +488,11 @@ const JetStatementCache::Select& JetStatementCache::bound(std::string_view jetSq
         }
         marks = markPlaces(jetSql);
         if (marks.size() != values.size()) {
-            throw jet::makeError(jet::InvalidArgument, kBoundSource);
+            throw jet::makeError(jet::InvalidArgument, sql::JetTranslator::kErrorSource);
         }
         entry = &learnBound(jetSql, marks);
     } else if (entry->marks != values.size()) {
-        throw jet::makeError(jet::InvalidArgument, kBoundSource);
+        throw jet::makeError(jet::InvalidArgument, sql::JetTranslator::kErrorSource);
     }
     if (entry->value.sql.empty()) {
         // Marks that are not all lifted: as written.

@@ -114,16 +114,15 @@ private:
     Entry* find(Kind kind, std::string_view text);
     Entry& remember(Kind kind, std::string key, Select value);
     std::string lookup(Kind kind, std::string_view text);
+    /// Learns how the values of the marks of `jetSql` (at `marks`) are bound.
+    Entry& learnBound(std::string_view jetSql, const std::vector<std::size_t>& marks);
 
     std::size_t m_capacity;
     std::size_t m_hits = 0;
     std::list<Entry> m_entries; // most recently used first
-    /// Learns how the values of the marks of `jetSql` (at `marks`) are bound.
-    Entry& learnBound(std::string_view jetSql, const std::vector<std::size_t>& marks);
-
-    Index m_index[6];   // by Kind
-    Select m_fromShape; // the last answer made from a shape
-    Shape m_shape;      // the shape of the text looked up last
+    Index m_index[6];           // by Kind
+    Select m_fromShape;         // the last answer made from a shape or from marks
+    Shape m_shape;              // the shape of the text looked up last
 };
 
 } // namespace platform::db

@@ -47,6 +47,9 @@ struct FromNode {
 /// Jet's numbers and texts on a syntax error.
 class JetTranslator {
 public:
+    /// The translator's errors come from the database, as the engine's did.
+    static constexpr std::string_view kErrorSource = "DAO.Database";
+
     JetTranslator(std::string_view source, bool bareExpression);
 
     [[nodiscard]] std::string statement();
@@ -121,8 +124,6 @@ private:
     };
 
     // Errors.
-    /// The translator's errors come from the database, as the engine's did.
-    static constexpr std::string_view kErrorSource = "DAO.Database";
     [[noreturn]] void failExpression(ExpressionFault fault) const;
     [[noreturn]] void failExpression(ExpressionFault fault, std::string_view expressionText) const;
     [[noreturn]] void failClause(std::int32_t number) const;
