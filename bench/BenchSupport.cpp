@@ -51,6 +51,23 @@ std::shared_ptr<platform::db::Database> openGenerated(benchmark::State& state, c
     return engine.createWorkspace("Bench", "Admin", "")->openDatabase(path.string(), false, true);
 }
 
+bool readThrough(benchmark::State& state, const std::string& fileName) {
+    const std::filesystem::path path = databaseDir() / fileName;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        state.SkipWithError(("cannot read " + path.string()).c_str());
+        return false;
+    }
+    std::vector<char> buffer(std::size_t{1} << 20);
+    while (std::fread(buffer.data(), 1, buffer.size(), file.get()) == buffer.size()) {
+    }
+    if (std::ferror(file.get()) != 0) {
+        state.SkipWithError(("cannot read " + path.string()).c_str());
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<platform::db::Database> generatedOfRun(benchmark::State& state, const std::string& fileName) {
     // Left open at exit, as the floors' connections are: nothing is to be written.
     static auto* const open = new std::map<std::string, std::shared_ptr<platform::db::Database>>();

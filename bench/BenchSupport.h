@@ -31,6 +31,13 @@ namespace bench {
 [[nodiscard]] std::shared_ptr<platform::db::Database> openGenerated(benchmark::State& state,
                                                                     const std::string& fileName);
 
+/// Reads a generated file to its end, so that every page of it is in memory when a case's clock
+/// starts. The machine pages out file pages that no process has mapped for a minute: a case reading
+/// rows nobody read before would otherwise time the disk, and more so on whichever side, the case or
+/// its floor, runs first and brings back the pages both share.
+/// False (the case skipped) when the file cannot be read.
+[[nodiscard]] bool readThrough(benchmark::State& state, const std::string& fileName);
+
 /// openGenerated once per file for the whole run, as the program keeps its database open while the
 /// user reads one list after the other (and as the floors keep their connection).
 [[nodiscard]] std::shared_ptr<platform::db::Database> generatedOfRun(benchmark::State& state,

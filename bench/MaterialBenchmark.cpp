@@ -57,15 +57,26 @@ void standardComparison(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-// Steels the other material cases do not open (ids 13 modulo 97, steelOfCall's are 30), spread over
-// the database. Every material case reads a steel once: the even
-// places go to the object model, the odd ones to its floor, so that neither finds a steel in any
-// cache of the process.
-constexpr std::int64_t kColdCandidates = 1030;
-constexpr std::int64_t kColdStride = 97;
+// Steels no other case opens, spread over the database as a user's are: the place-th is
+// 13 + place * 7919 modulo 99,000 (every id once, since 7919 and 99,000 share no factor; one steel
+// lies far from the next), less steelOfCall's (30 modulo 97) and the data sheet's (1000 and every
+// 977th after). Every material case reads a steel once: the even places go to the object model, the
+// odd ones to its floor, so that neither finds a steel in any cache of the process.
+constexpr std::int64_t kColdCandidates = 4300;
 constexpr std::int64_t kColdFirst = 13;
-// Runs per repetition: five repetitions take 500 of the 515 steels of each side.
-constexpr int kColdRuns = 100;
+constexpr std::int64_t kColdStep = 7919;
+constexpr std::int64_t kColdSpan = 99'000;
+[[nodiscard]] constexpr std::int64_t coldCandidate(std::int64_t place) {
+    return kColdFirst + place * kColdStep % kColdSpan;
+}
+[[nodiscard]] constexpr bool openedByAnotherCase(std::int64_t steel) {
+    return steel % 97 == 30 || (steel >= 1000 && (steel - 1000) % 977 == 0);
+}
+// Runs per repetition: five repetitions take 2,000 of the about 2,100 steels of each side. Each
+// repetition lasts a quarter of a second, so that the median of five stands for the case even when
+// the machine slows for a moment (a repetition of 100 steels lasted 60 ms, and a slow moment spanned
+// all of one side's repetitions and none of the other's).
+constexpr int kColdRuns = 400;
 // Every generated steel has three property tables of four values and one footnote each.
 constexpr std::int64_t kTableRowsPerSteel = 3 * (4 + 1);
 
@@ -87,15 +98,21 @@ public:
         }
         const std::int64_t first = m_side == Side::Ours ? 0 : 1;
         for (std::int64_t place = first; place < kColdCandidates; place += 2) {
-            if (auto pick = firstOccurrence(*db, std::to_string(kColdFirst + place * kColdStride))) {
+            const std::int64_t steel = coldCandidate(place);
+            if (openedByAnotherCase(steel)) {
+                continue;
+            }
+            if (auto pick = firstOccurrence(*db, std::to_string(steel))) {
                 m_mostKeys = std::max(m_mostKeys, comparisonKeyCount(*db, pick->steel));
                 m_picks.push_back(std::move(*pick));
             }
         }
         if (m_picks.empty()) {
             state.SkipWithError("no steel with a designation");
+            return false;
         }
-        return !m_picks.empty();
+        // Each side reads its steels from memory, not one side from the disk (see readThrough).
+        return readThrough(state, "Graukant.MDB");
     }
 
     /// True when `runs` more steels are left; skips the case otherwise (more repetitions than the
