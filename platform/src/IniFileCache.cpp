@@ -75,12 +75,19 @@ std::shared_ptr<const IniDocument> readFile(const std::filesystem::path& file) {
 } // namespace
 
 std::shared_ptr<const IniDocument> cachedIniDocument(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto absolute = std::filesystem::absolute(file, ec);
-    if (ec) {
-        return readFile(file);
+    // A setting is read at every search: an absolute name, as the program's are, is its own key
+    // without a copy of its parts.
+    std::string key;
+    if (file.is_absolute()) {
+        key = file.native();
+    } else {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(file, ec);
+        if (ec) {
+            return readFile(file);
+        }
+        key = absolute.native();
     }
-    const std::string key = absolute.string();
     Cache& c = cache();
     // Held while the file is read, so that no change reported meanwhile is taken for an older one.
     const std::lock_guard lock(c.mutex);

@@ -12,14 +12,25 @@ namespace {
 
 constexpr const char* Source = "UserSettings";
 
-std::optional<std::filesystem::path> configFolder() {
+// "/home/me/" names the folder "/home/me" names; the root stays "/".
+std::string withoutTrailingSlashes(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+// Kept as text and joined by hand: a list reads a setting at every search, and std::filesystem's
+// operator/ splits the whole path into its parts at every join.
+std::optional<std::string> configFolder() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg);
+    if (xdg != nullptr && *xdg == '/') { // only an absolute XDG_CONFIG_HOME counts
+        return withoutTrailingSlashes(xdg);
     }
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".config";
+        std::string folder = withoutTrailingSlashes(home);
+        return folder + (folder == "/" ? ".config" : "/.config");
     }
     return std::nullopt;
 }
@@ -66,8 +77,14 @@ std::optional<std::filesystem::path> userSettingsFile(std::string_view applicati
     if (!folder || application.empty()) {
         return std::nullopt;
     }
+    std::string file = *folder;
+    if (file.back() != '/') {
+        file += '/';
+    }
     // Application names compare without regard to case, as registry keys do.
-    return *folder / std::filesystem::path(foldCase(application)) / "settings.ini";
+    file += foldCase(application);
+    file += "/settings.ini";
+    return std::filesystem::path(std::move(file));
 }
 
 std::string GetSetting(std::string_view application, std::string_view section, std::string_view key,

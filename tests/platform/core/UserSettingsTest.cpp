@@ -27,6 +27,30 @@ TEST_F(UserSettings, LivesUnderXdgConfigHomeOrHomeConfig) {
         const ScopedEnv home("HOME", folder.path().string());
         EXPECT_EQ(platform::userSettingsFile("App"), folder.path() / ".config" / "app" / "settings.ini");
     }
+    // One file, named by one text, whether the folder ends in a slash or not: the reads keep each file's
+    // parsed settings under its name.
+    const std::string home = (folder.path() / ".config" / "app" / "settings.ini").string();
+    const std::string xdg = (folder.configHome() / "app" / "settings.ini").string();
+    const struct {
+        const char* xdgConfigHome;
+        std::string home;
+        std::string file;
+    } folders[] = {
+        {nullptr, folder.path().string() + "/", home},
+        {nullptr, folder.path().string() + "//", home},
+        {"", folder.path().string(), home},
+        {"/", folder.path().string(), "/app/settings.ini"},
+    };
+    for (const auto& f : folders) {
+        const ScopedEnv config("XDG_CONFIG_HOME",
+                               f.xdgConfigHome ? std::optional<std::string>(f.xdgConfigHome) : std::nullopt);
+        const ScopedEnv homeEnv("HOME", f.home);
+        EXPECT_EQ(platform::userSettingsFile("App")->native(), f.file) << f.home;
+    }
+    {
+        const ScopedEnv config("XDG_CONFIG_HOME", folder.configHome().string() + "/");
+        EXPECT_EQ(platform::userSettingsFile("App")->native(), xdg);
+    }
     {
         const ScopedEnv unset("XDG_CONFIG_HOME", std::nullopt);
         const ScopedEnv noHome("HOME", std::nullopt);
