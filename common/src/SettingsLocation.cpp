@@ -25,7 +25,8 @@ std::string withoutTrailingSeparator(std::string folder) {
 SettingsLocation::SettingsLocation(std::filesystem::path programFolder,
                                    std::shared_ptr<SettingsReport> report)
     : m_folder(withoutTrailingSeparator(programFolder.native())), m_identity(identityOf(m_folder)),
-      m_report(report ? std::move(report) : std::make_shared<SettingsReport>()) {}
+      m_report(report ? std::move(report) : std::make_shared<SettingsReport>()),
+      m_iniFile(folderText() + std::string(IniName)), m_keptSection(keptSectionOf(m_folder)) {}
 
 std::optional<SettingsLocation::FolderIdentity>
 SettingsLocation::identityOf(const std::filesystem::path& folder) {
@@ -69,15 +70,11 @@ std::string SettingsLocation::folderText() const {
     return text;
 }
 
-std::filesystem::path SettingsLocation::iniFile() const {
-    return folderText() + std::string(IniName);
-}
-
-std::string SettingsLocation::keptSection() const {
+std::string SettingsLocation::keptSectionOf(const std::filesystem::path& folder) {
     static constexpr std::array<char, 16> Digits{'0', '1', '2', '3', '4', '5', '6', '7',
                                                  '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
     std::string section = "Kept ";
-    for (const char c : m_folder.native()) {
+    for (const char c : folder.native()) {
         const auto byte = static_cast<unsigned char>(c);
         section += Digits[byte >> 4U];
         section += Digits[byte & 0x0FU];

@@ -35,10 +35,10 @@ public:
     [[nodiscard]] const std::filesystem::path& programFolder() const noexcept { return m_folder; }
     /// The program folder with the platform's separator at its end.
     [[nodiscard]] std::string folderText() const;
-    [[nodiscard]] std::filesystem::path iniFile() const;
+    [[nodiscard]] const std::filesystem::path& iniFile() const noexcept { return m_iniFile; }
     /// This folder's section of the per-user store: "Kept " and the folder's bytes in hexadecimal, so
     /// that any folder name makes a valid section and none can stand for another.
-    [[nodiscard]] std::string keptSection() const;
+    [[nodiscard]] const std::string& keptSection() const noexcept { return m_keptSection; }
     [[nodiscard]] SettingsReport& report() const noexcept { return *m_report; }
     /// False when the folder at the path is no longer the one found there when the location was made
     /// (renamed away, replaced, removed); true as well when none stood there then.
@@ -52,10 +52,14 @@ private:
         friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
     };
     [[nodiscard]] static std::optional<FolderIdentity> identityOf(const std::filesystem::path& folder);
+    [[nodiscard]] static std::string keptSectionOf(const std::filesystem::path& folder);
 
     std::filesystem::path m_folder;
     std::optional<FolderIdentity> m_identity;
     std::shared_ptr<SettingsReport> m_report;
+    // Made once: every setting read names them.
+    std::filesystem::path m_iniFile;
+    std::string m_keptSection;
 };
 
 } // namespace orvik::common
