@@ -1,6 +1,7 @@
 #include "common/SettingsLocation.h"
 
 #include "common/SettingsReport.h"
+#include "platform/FolderName.h"
 
 #include <array>
 #include <sys/stat.h>
@@ -11,20 +12,11 @@ namespace {
 
 constexpr std::string_view IniName = "velmo2007.ini";
 
-/// The folder as given, without separators at its end (the root stays "/"), so that "/opt/x" and
-/// "/opt/x/" are one installation.
-std::string withoutTrailingSeparator(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.pop_back();
-    }
-    return folder;
-}
-
 } // namespace
 
 SettingsLocation::SettingsLocation(std::filesystem::path programFolder,
                                    std::shared_ptr<SettingsReport> report)
-    : m_folder(withoutTrailingSeparator(programFolder.native())), m_identity(identityOf(m_folder)),
+    : m_folder(platform::withoutTrailingSeparators(programFolder.native())), m_identity(identityOf(m_folder)),
       m_report(report ? std::move(report) : std::make_shared<SettingsReport>()),
       m_iniFile(folderText() + std::string(IniName)), m_keptSection(keptSectionOf(m_folder)) {}
 

@@ -2,6 +2,7 @@
 
 #include "IniFileCache.h"
 #include "platform/CallError.h"
+#include "platform/FolderName.h"
 #include "platform/Profile.h"
 #include "platform/TextCase.h"
 
@@ -12,24 +13,16 @@ namespace {
 
 constexpr const char* Source = "UserSettings";
 
-// "/home/me/" names the folder "/home/me" names; the root stays "/".
-std::string withoutTrailingSlashes(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.pop_back();
-    }
-    return folder;
-}
-
 // Kept as text and joined by hand: a list reads a setting at every search, and std::filesystem's
 // operator/ splits the whole path into its parts at every join.
 std::optional<std::string> configFolder() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg != nullptr && *xdg == '/') { // only an absolute XDG_CONFIG_HOME counts
-        return withoutTrailingSlashes(xdg);
+        return withoutTrailingSeparators(xdg);
     }
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0') {
-        std::string folder = withoutTrailingSlashes(home);
+        std::string folder = withoutTrailingSeparators(home);
         return folder + (folder == "/" ? ".config" : "/.config");
     }
     return std::nullopt;
