@@ -1,7 +1,5 @@
 #include "EqualityKeys.h"
 
-#include "platform/db/JetErrors.h"
-
 #include <cmath>
 #include <cstring>
 #include <unicode/ucol.h>
@@ -10,19 +8,7 @@
 
 namespace platform::db {
 
-void EqualityKeys::CollatorCloser::operator()(UCollator* c) const noexcept {
-    ucol_close(c);
-}
-
-EqualityKeys::EqualityKeys() {
-    UErrorCode status = U_ZERO_ERROR;
-    m_collator.reset(ucol_open("", &status));
-    if (U_FAILURE(status)) {
-        throw CallError(jet::ReservedError, "DAO.Recordset",
-                        std::string("ICU collator unavailable: ") + u_errorName(status));
-    }
-    ucol_setStrength(m_collator.get(), UCOL_SECONDARY); // as JETTEXT compares
-}
+EqualityKeys::EqualityKeys() : m_collator(sql::openJetCollator()) {} // as JETTEXT compares
 
 EqualityKeys::~EqualityKeys() = default;
 

@@ -5,12 +5,10 @@
 // keys. They let Find answer `field = literal` criteria from a hash index instead of a scan.
 
 #include "platform/Variant.h"
+#include "sql/JetTextCollation.h"
 
-#include <memory>
 #include <optional>
 #include <string>
-
-struct UCollator;
 
 namespace platform::db {
 
@@ -31,10 +29,7 @@ public:
     [[nodiscard]] Result key(const Variant& value);
 
 private:
-    struct CollatorCloser {
-        void operator()(UCollator* c) const noexcept;
-    };
-    std::unique_ptr<UCollator, CollatorCloser> m_collator;
+    sql::CollatorPtr m_collator;
 };
 
 } // namespace platform::db

@@ -1,6 +1,7 @@
 #include "JetFunctions.h"
 
 #include "JetLikeMatcher.h"
+#include "JetTextCollation.h"
 #include "SqliteExtensions.h"
 #include "platform/CallError.h"
 #include "platform/TextCase.h"
@@ -19,7 +20,6 @@
 #include <string>
 #include <string_view>
 #include <unicode/uchar.h>
-#include <unicode/ucol.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 #include <vector>
@@ -772,23 +772,8 @@ void registerOne(sqlite3* db, const char* name, int args, Function f, void* data
     }
 }
 
-struct CollatorDeleter {
-    void operator()(UCollator* c) const noexcept { ucol_close(c); }
-};
-
 void destroyCollator(void* p) {
-    ucol_close(static_cast<UCollator*>(p));
-}
-
-std::unique_ptr<UCollator, CollatorDeleter> openCaseInsensitiveCollator() {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UCollator, CollatorDeleter> c(ucol_open("", &status));
-    if (U_FAILURE(status)) {
-        throw CallError(jet::ReservedError, "platform.db",
-                        std::string("ICU collator unavailable: ") + u_errorName(status));
-    }
-    ucol_setStrength(c.get(), UCOL_SECONDARY);
-    return c;
+    CollatorCloser{}(static_cast<UCollator*>(p));
 }
 
 } // namespace
@@ -836,10 +821,8 @@ void registerJetFunctions(sqlite3* connection) {
     // calls the destructor itself when a registration fails, so it owns the collator at once.
     // Translated statements call jet_like; LIKE written natively on these connections has Jet's
     // wildcards too (only the three-argument form with ESCAPE stays SQLite's).
-    registerOne(connection, "jet_like", 2, &jetLike<0, 1>, openCaseInsensitiveCollator().release(),
-                &destroyCollator);
-    registerOne(connection, "like", 2, &jetLike<1, 0>, openCaseInsensitiveCollator().release(),
-                &destroyCollator);
+    registerOne(connection, "jet_like", 2, &jetLike<0, 1>, openJetCollator().release(), &destroyCollator);
+    registerOne(connection, "like", 2, &jetLike<1, 0>, openJetCollator().release(), &destroyCollator);
 }
 
 } // namespace platform::db::sql

@@ -193,6 +193,9 @@ bool JetLikePattern::matches(std::string_view text, const UCollator* collator) c
     int32_t starText = 0;
     while (si < length) {
         if (pi < elements.size() && elements[pi].kind == Element::Kind::Star) {
+            if (pi + 1 == elements.size()) {
+                return true; // a last star takes the rest, whatever it holds
+            }
             starElement = pi++;
             starText = si;
             continue;

@@ -1,66 +1,39 @@
 #include "SqliteExtensions.h"
 
 #include "JetFunctions.h"
+#include "JetTextCollation.h"
 #include "platform/CallError.h"
 #include "platform/db/JetErrors.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
-#include <unicode/ucol.h>
 
 namespace platform::db {
 namespace {
 
-struct CollatorDeleter {
-    void operator()(UCollator* c) const noexcept { ucol_close(c); }
-};
-using CollatorPtr = std::unique_ptr<UCollator, CollatorDeleter>;
-
-// Secondary strength: case is ignored, accents still count, as Jet compared text.
-CollatorPtr openJetCollator() {
-    UErrorCode status = U_ZERO_ERROR;
-    CollatorPtr collator(ucol_open("", &status));
-    if (U_FAILURE(status)) {
-        throw CallError(jet::ReservedError, "platform.db",
-                        std::string("ICU collator unavailable: ") + u_errorName(status));
-    }
-    ucol_setStrength(collator.get(), UCOL_SECONDARY);
-    return collator;
-}
-
 int compareJetText(void* context, int lengthA, const void* a, int lengthB, const void* b) {
-    auto* collator = static_cast<UCollator*>(context);
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r = ucol_strcollUTF8(collator, static_cast<const char*>(a), lengthA,
-                                                static_cast<const char*>(b), lengthB, &status);
-    if (U_FAILURE(status)) {
-        // Invalid UTF-8 must still order consistently: fall back to bytes.
-        const int n = std::min(lengthA, lengthB);
-        const int c = std::memcmp(a, b, static_cast<size_t>(n));
-        return c != 0 ? c : lengthA - lengthB;
-    }
-    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+    const auto* collation = static_cast<const sql::JetTextCollation*>(context);
+    return collation->compare(
+        std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
+        std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
 }
 
-void destroyCollator(void* context) {
-    ucol_close(static_cast<UCollator*>(context));
+void destroyCollation(void* context) {
+    delete static_cast<sql::JetTextCollation*>(context);
 }
 
 } // namespace
 
 void registerJetExtensions(sqlite3* connection) {
-    CollatorPtr collator = openJetCollator();
-    const int rc = sqlite3_create_collation_v2(connection, "JETTEXT", SQLITE_UTF8, collator.get(),
-                                               &compareJetText, &destroyCollator);
+    auto collation = std::make_unique<sql::JetTextCollation>();
+    const int rc = sqlite3_create_collation_v2(connection, "JETTEXT", SQLITE_UTF8, collation.get(),
+                                               &compareJetText, &destroyCollation);
     if (rc != SQLITE_OK) {
         throw CallError(jet::ReservedError, "platform.db",
                         std::string("Cannot register collation: ") + sqlite3_errstr(rc));
     }
-    collator.release(); // owned by the connection now
+    collation.release(); // owned by the connection now
     sql::registerJetFunctions(connection);
 }
 

@@ -2,9 +2,14 @@
 // The search must never reject a text that the matcher would accept: each pattern is compared with
 // the same pattern whose such characters stand in one-character sets, which the search leaves alone.
 
-#include "SqliteTestSupport.h"
+#include "sql/JetLikeMatcher.h"
 
+#include "SqliteTestSupport.h"
+#include "sql/JetTextCollation.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,5 +93,38 @@ TEST(JetLikeLiterals, RejectNoTextTheMatcherAccepts) {
         const sqlitetest::RunResult r =
             sqlitetest::run(db, "SELECT jet_like(" + sqlText(e.text) + ", " + sqlText(e.pattern) + ")");
         EXPECT_EQ(r.rows, std::vector<std::string>{e.matches ? "1" : "0"}) << e.text << " Like " << e.pattern;
+    }
+}
+
+TEST(JetLikeTrailingStar, MatchesWhereTheHeadMatchesABeginningOfTheText) {
+    // A last star stops the matcher at once: "P*" must match exactly the texts of which "P" matches
+    // some beginning. Each piece is one character (or one broken byte), so the beginnings are cut
+    // between pieces.
+    const auto collator = platform::db::sql::openJetCollator();
+    const std::vector<std::string> heads = {"a",    "S", "s", "?", "#", "[a-c]",
+                                            "[!x]", "ß", "é", "*", "1", "-"};
+    const std::vector<std::string> pieces = {"a", "S", "x",      "1",    "4",    ".",      "-", "ß",
+                                             "é", "É", "\u017F", "\xFF", "\xC3", "\uFFFF", " "};
+    std::mt19937 random(43);
+    const auto some = [&random](int most) {
+        return static_cast<int>(random() % static_cast<unsigned>(most + 1));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string head;
+        for (int n = some(3); n > 0; --n) {
+            head += heads[random() % heads.size()];
+        }
+        std::vector<std::string> beginnings = {""};
+        for (int n = some(6); n > 0; --n) {
+            beginnings.push_back(beginnings.back() + pieces[random() % pieces.size()]);
+        }
+        const auto whole = platform::db::sql::JetLikePattern::compile(head);
+        const auto withStar = platform::db::sql::JetLikePattern::compile(head + "*");
+        ASSERT_TRUE(whole && withStar) << head;
+        const bool someBeginning =
+            std::any_of(beginnings.begin(), beginnings.end(),
+                        [&](const std::string& b) { return whole->matches(b, collator.get()); });
+        EXPECT_EQ(withStar->matches(beginnings.back(), collator.get()), someBeginning)
+            << '"' << beginnings.back() << "\" Like \"" << head << "*\"";
     }
 }
