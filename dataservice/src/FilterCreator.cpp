@@ -1,6 +1,7 @@
 #include "FilterCreator.h"
 
 #include <array>
+#include <string_view>
 
 namespace orvik::dataservice {
 
@@ -32,18 +33,30 @@ std::string FilterCreator::CreateFilter(bool includeMaterialNumber, bool include
         "((Kennung='K' OR Kennung='F')  AND SupK=false)",
         "(SupK=false AND SupW=false)",
     };
-    const std::string kind = kindTexts[static_cast<std::size_t>(
+    const std::string_view kind = kindTexts[static_cast<std::size_t>(
         GetKindMask(includeMaterialNumber, includeSymbols, includeTradenames))];
 
-    std::string text = kind;
-    if (!isBlank(pattern)) {
-        text =
-            isBlank(kind) ? "(" + std::string(pattern) + ") " : kind + " AND (" + std::string(pattern) + ") ";
+    // Appended to one string: the list is built at every search, and a text per part cost more
+    // than the search of a single designation in the index.
+    std::string text;
+    text.reserve(kind.size() + pattern.size() + 32);
+    text += ' ';
+    if (isBlank(pattern)) {
+        text += kind;
+    } else {
+        if (!isBlank(kind)) {
+            text += kind;
+            text += " AND ";
+        }
+        text += '(';
+        text += pattern;
+        text += ") ";
     }
     if (suppressNationalEnDesignations && SuppressionApplies(idCountry, idStandard)) {
         text += " AND (SupEur=false) ";
     }
-    return " " + text + " ";
+    text += ' ';
+    return text;
 }
 
 } // namespace orvik::dataservice

@@ -50,60 +50,69 @@ std::string MaterialListSqlBuilder::BuildSql(bool includeMaterialNumber, bool in
                                              bool includeTradenames, std::string_view pattern,
                                              bool suppressNationalEnDesignations) const {
     // Id_Land is delivered beyond the seven columns of the list: the result combination reads it.
-    return "SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Bezeichnung, SuchBezeichnung, Kennung, "
-           "IndexSort, Id_Land FROM " +
-           source(includeMaterialNumber, includeSymbols, includeTradenames, pattern,
-                  suppressNationalEnDesignations) +
-           " ORDER BY IndexSort;";
+    std::string sql = "SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Bezeichnung, SuchBezeichnung, "
+                      "Kennung, IndexSort, Id_Land FROM ";
+    appendSource(sql, includeMaterialNumber, includeSymbols, includeTradenames, pattern,
+                 suppressNationalEnDesignations);
+    sql += " ORDER BY IndexSort;";
+    return sql;
 }
 
 std::string MaterialListSqlBuilder::BuildMembersSql(bool includeMaterialNumber, bool includeSymbols,
                                                     bool includeTradenames, std::string_view pattern,
                                                     bool suppressNationalEnDesignations,
                                                     const std::vector<std::int64_t>& occurrences) const {
-    std::string sql = "SELECT Id_StahlbezVorkommen FROM " +
-                      source(includeMaterialNumber, includeSymbols, includeTradenames, pattern,
-                             suppressNationalEnDesignations) +
-                      " AND (Id_StahlbezVorkommen IN (";
+    std::string sql = "SELECT Id_StahlbezVorkommen FROM ";
+    appendSource(sql, includeMaterialNumber, includeSymbols, includeTradenames, pattern,
+                 suppressNationalEnDesignations);
+    sql += " AND (Id_StahlbezVorkommen IN (";
     for (std::size_t i = 0; i < occurrences.size(); ++i) {
         sql += (i == 0 ? "" : ", ") + SqlText::number(occurrences[i]);
     }
     return sql + "));";
 }
 
-std::string MaterialListSqlBuilder::source(bool includeMaterialNumber, bool includeSymbols,
-                                           bool includeTradenames, std::string_view pattern,
-                                           bool suppressNationalEnDesignations) const {
+void MaterialListSqlBuilder::appendSource(std::string& sql, bool includeMaterialNumber, bool includeSymbols,
+                                          bool includeTradenames, std::string_view pattern,
+                                          bool suppressNationalEnDesignations) const {
     const auto filter =
         FilterCreator::CreateFilter(includeMaterialNumber, includeSymbols, includeTradenames, m_country,
                                     m_standard, pattern, suppressNationalEnDesignations);
-
+    // Built at every search of the list: appended in place, reserved once.
+    sql.reserve(sql.size() + filter.size() + 160);
     const bool byStandard = (m_mask & StandardBit) != 0;
     const bool bySupplier = (m_mask & SupplierBit) != 0;
-    std::string view = "Stahlbez_Gruppe_Land";
+    sql += "Stahlbez_Gruppe_Land";
     if (byStandard) {
-        view += "_Norm";
+        sql += "_Norm";
     }
     if (bySupplier) {
-        view += "_Firma";
+        sql += "_Firma";
     }
-    std::string sql = view + " WHERE ";
+    sql += " WHERE ";
 
     // A standard filter always tests the standard type too, with the value given (also -1).
     if (byStandard) {
-        sql += "(Id_Norm = " + SqlText::number(m_standard) +
-               ") AND (Id_Normtyp = " + SqlText::number(m_standardType) + ") AND ";
+        sql += "(Id_Norm = ";
+        sql += SqlText::number(m_standard);
+        sql += ") AND (Id_Normtyp = ";
+        sql += SqlText::number(m_standardType);
+        sql += ") AND ";
     }
     if ((m_mask & SteelgroupBit) != 0) {
-        sql += SteelgroupCondition(m_steelgroup) + " AND ";
+        sql += SteelgroupCondition(m_steelgroup);
+        sql += " AND ";
     }
     if (bySupplier) {
-        sql += "(Id_Firma = " + SqlText::number(m_supplier) + ") AND ";
+        sql += "(Id_Firma = ";
+        sql += SqlText::number(m_supplier);
+        sql += ") AND ";
     }
     if ((m_mask & CountryBit) != 0) {
-        sql += CountryCondition(m_country) + " AND ";
+        sql += CountryCondition(m_country);
+        sql += " AND ";
     }
-    return sql + filter;
+    sql += filter;
 }
 
 } // namespace orvik::dataservice

@@ -33,9 +33,10 @@ public:
     [[nodiscard]] static std::string CountryCondition(std::int32_t id);
 
 private:
-    /// The stored query and the conditions of the list: "<query> WHERE <conditions>".
-    [[nodiscard]] std::string source(bool includeMaterialNumber, bool includeSymbols, bool includeTradenames,
-                                     std::string_view pattern, bool suppressNationalEnDesignations) const;
+    /// Appends the stored query and the conditions of the list: "<query> WHERE <conditions>".
+    void appendSource(std::string& sql, bool includeMaterialNumber, bool includeSymbols,
+                      bool includeTradenames, std::string_view pattern,
+                      bool suppressNationalEnDesignations) const;
 
     static constexpr int SteelgroupBit = 1;
     static constexpr int StandardBit = 2;
