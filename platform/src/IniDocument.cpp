@@ -86,7 +86,28 @@ IniDocument IniDocument::parse(std::string_view content) {
         document.m_lines.push_back(Line{std::string(line), ending});
         content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
     }
+    document.m_index = document.makeIndex();
     return document;
+}
+
+IniDocument::Index IniDocument::makeIndex() const {
+    Index index;
+    KeyLines* keys = nullptr; // those of the current section, unless a section of its name came before
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const auto& text = m_lines[i].text;
+        if (const auto name = sectionName(text)) {
+            const auto [section, first] = index.try_emplace(foldCase(*name));
+            keys = first ? &section->second : nullptr;
+            continue;
+        }
+        if (keys == nullptr) {
+            continue;
+        }
+        if (const auto entry = keyLine(text)) {
+            keys->try_emplace(foldCase(entry->key), i);
+        }
+    }
+    return index;
 }
 
 std::string IniDocument::text() const {
@@ -160,6 +181,17 @@ std::optional<std::size_t> IniDocument::findKey(const Range& range, std::string_
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
+    if (m_index) {
+        const auto found = m_index->find(foldCase(trimSpace(section)));
+        if (found == m_index->end()) {
+            return std::nullopt;
+        }
+        const auto line = found->second.find(foldCase(trimSpace(key)));
+        if (line == found->second.end()) {
+            return std::nullopt;
+        }
+        return unquoted(keyLine(m_lines[line->second].text)->value);
+    }
     const auto range = findSection(section);
     if (!range) {
         return std::nullopt;
@@ -186,6 +218,7 @@ IniDocument::Entries IniDocument::entries(std::string_view section) const {
 }
 
 void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
+    changed();
     const auto range = findSection(section);
     auto entry = std::string(trimSpace(key)) + "=" + std::string(value);
     if (!range) {
@@ -214,6 +247,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
 }
 
 bool IniDocument::removeKey(std::string_view section, std::string_view key) {
+    changed();
     const auto range = findSection(section);
     if (!range) {
         return false;
@@ -227,6 +261,7 @@ bool IniDocument::removeKey(std::string_view section, std::string_view key) {
 }
 
 bool IniDocument::removeSection(std::string_view section) {
+    changed();
     const auto range = findSection(section);
     if (!range) {
         return false;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,8 +57,17 @@ private:
     [[nodiscard]] Ending newLineEnding() const noexcept;
     void insertLine(std::size_t at, std::string text);
 
+    // Where value() finds a key without reading the lines before it: the line of the first key of each
+    // name in the first section of each name, by their folded names. A setting is read at every
+    // search from a parsed file that does not change; a change drops the index.
+    using KeyLines = std::unordered_map<std::string, std::size_t>;
+    using Index = std::unordered_map<std::string, KeyLines>;
+    [[nodiscard]] Index makeIndex() const;
+    void changed() noexcept { m_index.reset(); }
+
     std::vector<Line> m_lines;
     bool m_byteOrderMark = false;
+    std::optional<Index> m_index;
 };
 
 } // namespace platform
