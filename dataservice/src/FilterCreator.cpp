@@ -44,13 +44,16 @@ std::string FilterCreator::CreateFilter(bool includeMaterialNumber, bool include
     if (isBlank(pattern)) {
         text += kind;
     } else {
-        if (!isBlank(kind)) {
-            text += kind;
-            text += " AND ";
-        }
+        // The pattern before the kinds: a pattern without a literal beginning is tested on every row
+        // of the search index, and most rows fail it before their suppression flags need be read.
         text += '(';
         text += pattern;
-        text += ") ";
+        text += ')';
+        if (!isBlank(kind)) {
+            text += " AND ";
+            text += kind;
+        }
+        text += ' ';
     }
     if (suppressNationalEnDesignations && SuppressionApplies(idCountry, idStandard)) {
         text += " AND (SupEur=false) ";
