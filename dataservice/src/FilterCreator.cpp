@@ -36,8 +36,7 @@ std::string FilterCreator::CreateFilter(bool includeMaterialNumber, bool include
     const std::string_view kind = kindTexts[static_cast<std::size_t>(
         GetKindMask(includeMaterialNumber, includeSymbols, includeTradenames))];
 
-    // Appended to one string: the list is built at every search, and a text per part cost more
-    // than the search of a single designation in the index.
+    // Built at every search of the list: appended to one string, without a temporary per part.
     std::string text;
     text.reserve(kind.size() + pattern.size() + 32);
     text += ' ';
