@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     bench::addSearchWindowCases();
     bench::addStartUpCases();
     bench::addTextCases();
+    bench::registerCases(bench::repetitionsAsked(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

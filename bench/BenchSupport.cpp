@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <map>
+#include <set>
 #include <sqlite3.h>
 #include <string_view>
 
@@ -258,6 +259,47 @@ void checkRows(benchmark::State& state, std::optional<std::int64_t> expected) {
     }
 }
 
+/// A case or sweep as added, registered in the order added by registerCases.
+struct Added {
+    std::string name;
+    std::function<void(benchmark::State&)> run; // with the check of its rows
+    std::optional<int> iterations;              // per repetition, when fixed
+    bool sweep = false;
+};
+
+std::vector<Added>& added() {
+    static std::vector<Added> list;
+    return list;
+}
+
+/// The floor that takes turns with `entry`: that of a case (not a sweep, not a floor) whose target
+/// bounds no memory, which is read from the whole process and would count the floor's between its
+/// runs. nullptr for any other.
+const Added* pairedFloor(const Added& entry) {
+    if (entry.sweep || entry.name.ends_with(kFloorSuffix)) {
+        return nullptr;
+    }
+    if (const auto t = targets().find(entry.name); t != targets().end() && t->second.megabytes) {
+        return nullptr;
+    }
+    const std::string floorName = entry.name + std::string(kFloorSuffix);
+    const auto floor = std::find_if(added().begin(), added().end(),
+                                    [&](const Added& a) { return a.name == floorName && !a.sweep; });
+    return floor == added().end() ? nullptr : &*floor;
+}
+
+void registerAdded(const Added& entry, std::optional<int> repetitions) {
+    auto* registered = benchmark::RegisterBenchmark(entry.name.c_str(), entry.run)
+                           ->Unit(benchmark::kMillisecond)
+                           ->UseRealTime();
+    if (entry.iterations) {
+        registered->Iterations(*entry.iterations);
+    }
+    if (repetitions) {
+        registered->Repetitions(*repetitions);
+    }
+}
+
 } // namespace
 
 void addCase(const std::string& name, std::function<void(benchmark::State&)> run,
@@ -265,30 +307,60 @@ void addCase(const std::string& name, std::function<void(benchmark::State&)> run
     if (target) {
         targets().insert_or_assign(name, *target);
     }
-    auto* registered = benchmark::RegisterBenchmark(name.c_str(),
-                                                    [run = std::move(run), rows](benchmark::State& state) {
-                                                        run(state);
-                                                        checkRows(state, rows);
-                                                    })
-                           ->Unit(benchmark::kMillisecond)
-                           ->UseRealTime();
-    if (const auto iterations = target && target->iterations ? target->iterations : runs) {
-        registered->Iterations(*iterations);
-    }
+    added().push_back({name,
+                       [run = std::move(run), rows](benchmark::State& state) {
+                           run(state);
+                           checkRows(state, rows);
+                       },
+                       target && target->iterations ? target->iterations : runs, false});
 }
 
 void addSweep(const std::string& name, std::function<void(benchmark::State&)> run,
               std::optional<double> p95) {
     sweeps().insert_or_assign(name, p95);
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [run = std::move(run)](benchmark::State& state) {
-                                     run(state);
-                                     checkRows(state, std::nullopt);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1)
-        ->Repetitions(1);
+    added().push_back({name,
+                       [run = std::move(run)](benchmark::State& state) {
+                           run(state);
+                           checkRows(state, std::nullopt);
+                       },
+                       1, true});
+}
+
+int repetitionsAsked(int argc, char** argv) {
+    constexpr std::string_view flag = "--benchmark_repetitions=";
+    int repetitions = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg.starts_with(flag)) {
+            // As the library reads it: the last one counts; one it cannot read pairs nothing.
+            repetitions = std::max(1, std::atoi(std::string(arg.substr(flag.size())).c_str()));
+        }
+    }
+    return repetitions;
+}
+
+void registerCases(int repetitions) {
+    std::set<std::string> pairedFloors;
+    for (const Added& entry : added()) {
+        if (const Added* floor = pairedFloor(entry); floor != nullptr && repetitions > 1) {
+            pairedFloors.insert(floor->name);
+        }
+    }
+    for (const Added& entry : added()) {
+        if (pairedFloors.contains(entry.name)) {
+            continue; // taking turns with its case
+        }
+        const Added* floor = pairedFloor(entry);
+        if (floor == nullptr || repetitions <= 1) {
+            registerAdded(entry, entry.sweep ? std::optional<int>(1) : std::nullopt);
+            continue;
+        }
+        for (int turn = 0; turn < repetitions; ++turn) {
+            registerAdded(entry, 1);
+            registerAdded(*floor, 1);
+        }
+    }
+    added().clear();
 }
 
 void TableReporter::ReportRuns(const std::vector<Run>& reports) {
@@ -314,8 +386,38 @@ void TableReporter::ReportRuns(const std::vector<Run>& reports) {
     }
 }
 
+void TableReporter::mergeTurns() {
+    std::vector<Result> merged;
+    std::map<std::string, std::vector<Result>> byName;
+    for (Result& r : m_results) {
+        auto& runs = byName[r.name];
+        if (runs.empty()) {
+            merged.push_back(r); // in the place of its first run
+        }
+        runs.push_back(std::move(r));
+    }
+    for (Result& r : merged) {
+        std::vector<Result>& runs = byName[r.name];
+        std::vector<double> times;
+        for (const Result& run : runs) {
+            if (run.error.empty()) {
+                times.push_back(run.milliseconds);
+            }
+        }
+        if (runs.size() < 2 || times.empty()) {
+            continue; // a single run, or every turn failed: the first stands for the case
+        }
+        std::sort(times.begin(), times.end());
+        const std::size_t middle = times.size() / 2;
+        r.milliseconds = times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+        r.error.clear();
+    }
+    m_results = std::move(merged);
+}
+
 void TableReporter::Finalize() {
     ConsoleReporter::Finalize();
+    mergeTurns();
     const auto find = [this](const std::string& name) -> const Result* {
         const auto it = std::find_if(m_results.begin(), m_results.end(),
                                      [&](const Result& r) { return r.name == name && r.error.empty(); });

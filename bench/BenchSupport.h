@@ -104,14 +104,14 @@ struct Target {
         : milliseconds(ms), megabytes(mb), nearFloor(nearItsFloor), iterations(runs) {}
 };
 
-/// Registers a case with its target, or a floor (named `<case>_floor`) without one. With `rows`, the
+/// Adds a case with its target, or a floor (named `<case>_floor`) without one. With `rows`, the
 /// case fails unless its `rows` counter holds exactly that many; a case that counts no rows fails too.
 /// `runs` fixes the runs per repetition of a floor whose case fixes its own (Target's `runs`).
 void addCase(const std::string& name, std::function<void(benchmark::State&)> run,
              std::optional<Target> target = std::nullopt, std::optional<std::int64_t> rows = std::nullopt,
              std::optional<int> runs = std::nullopt);
 
-/// Registers a sweep, a case timed once per input over many inputs (see timeSweep in WindowBench.h):
+/// Adds a sweep, a case timed once per input over many inputs (see timeSweep in WindowBench.h):
 /// one run of it, whatever the repetitions asked, for its inputs are its repetitions. With `p95`, its
 /// target: the 95th percentile of its inputs at most `p95` ms, the slowest at most kSweepSlowest ms,
 /// and the time of all its inputs within 1.3 times its floor's (named `<sweep>_floor`, without one).
@@ -119,9 +119,19 @@ void addSweep(const std::string& name, std::function<void(benchmark::State&)> ru
               std::optional<double> p95 = std::nullopt);
 inline constexpr double kSweepSlowest = 1000;
 
-/// Console output as usual, then one line per case: ours, floor, ratio, target, met; then one line
-/// per sweep: its median, 95th percentile and slowest input, the same of its floor, the ratio of
-/// their times over all inputs, the target and whether it was met.
+/// Registers every case and sweep added, in the order added. A case with a floor takes turns with it,
+/// one repetition each, `repetitions` times (see TableReporter): a slow moment of the machine, which
+/// lasts seconds, then slows both sides of a ratio and not one side's every repetition. A case whose
+/// target bounds its memory runs its repetitions in one go, as does every case when one is asked.
+void registerCases(int repetitions);
+/// The value of --benchmark_repetitions in `argv` (1 without one), read before the library reads it,
+/// as registerCases needs it.
+[[nodiscard]] int repetitionsAsked(int argc, char** argv);
+
+/// Console output as usual, then one line per case: ours, floor, ratio, target, met (the median of a
+/// case's turns, as of its repetitions); then one line per sweep: its median, 95th percentile and
+/// slowest input, the same of its floor, the ratio of their times over all inputs, the target and
+/// whether it was met.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& reports) override;
@@ -138,6 +148,8 @@ private:
         std::string label;
     };
     void printSweeps() const;
+    /// One result per name: the median time of the turns a case took with its floor.
+    void mergeTurns();
     std::vector<Result> m_results;
 };
 
