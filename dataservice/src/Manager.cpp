@@ -19,7 +19,7 @@ struct Failure {
 
 } // namespace
 
-Manager::Manager(std::string className) : m_className(std::move(className)) {}
+Manager::Manager(std::string_view className) : m_className(className) {}
 
 Manager::~Manager() = default;
 
@@ -52,8 +52,8 @@ bool Manager::runTrapped(std::string_view procedure, const std::function<void()>
 
 void Manager::RaiseManagerException(std::int32_t number, const std::string& description,
                                     std::string_view procedure) {
-    const auto ex = orvik::common::Helper::CreateExceptionObject(number, m_className, description,
-                                                                 std::string(procedure));
+    const auto ex = orvik::common::Helper::CreateExceptionObject(number, std::string(m_className),
+                                                                 description, std::string(procedure));
     ManagerException.raise(ex);
 }
 

@@ -25,10 +25,12 @@ public:
     /// Raised synchronously inside the failing call, before it returns.
     platform::Event<const ExceptionPtr&> ManagerException;
 
-    [[nodiscard]] const std::string& className() const noexcept { return m_className; }
+    [[nodiscard]] std::string_view className() const noexcept { return m_className; }
 
 protected:
-    explicit Manager(std::string className);
+    /// `className`: a literal, kept as given (managers are made for every call, and most names are
+    /// too long for a string to hold without allocating).
+    explicit Manager(std::string_view className);
 
     /// Runs `query` in the trap; a failure yields null after the one event.
     [[nodiscard]] RecordsetPtr trapRecordset(std::string_view procedure,
@@ -50,7 +52,7 @@ private:
     void RaiseManagerException(std::int32_t number, const std::string& description,
                                std::string_view procedure);
 
-    std::string m_className;
+    std::string_view m_className;
 };
 
 } // namespace orvik::dataservice
