@@ -247,8 +247,10 @@ public:
     /// While set, `keepGoing` is asked every few thousand steps of SQLite's work on a statement of
     /// this database, reading a record set's rows included. Once it answers false (or throws) the
     /// statement stops and its call fails with 3059 (jet::Cancelled); a record set stopped so
-    /// fails again at every later read, never ends early as if complete. It must not use this
-    /// database. An empty function removes it; the one it replaces is returned.
+    /// fails again at every later read, never ends early as if complete. A statement that writes
+    /// inside an open transaction is not watched but runs to its end: SQLite would answer its stop by
+    /// rolling back the whole transaction, the writes before it too. It must not use this database.
+    /// An empty function removes it; the one it replaces is returned.
     std::function<bool()> setProgressWatch(std::function<bool()> keepGoing);
 
     [[nodiscard]] const std::string& name() const;
