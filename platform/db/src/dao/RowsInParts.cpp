@@ -105,10 +105,25 @@ std::optional<FileId> fileForOthers(Connection& connection, sqlite3* db, std::si
     return openFileAt(db, connection.path());
 }
 
+/// A statement stepped on `db` and left open: while it is, every statement of `db` reads within the
+/// one read it holds, the file as it was when it started, whatever another program commits
+/// meanwhile (with a write-ahead log; with a rollback journal the read keeps writers out).
+StatementPtr holdRead(sqlite3* db) {
+    StatementPtr hold =
+        prepareOne(db, "SELECT Count(*) FROM sqlite_master", recordsetSource, SqlContext::Statement);
+    const int rc = sqlite3_step(hold.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        throwSqliteError(db, rc, recordsetSource, SqlContext::Statement);
+    }
+    return hold;
+}
+
 /// Every part's rows, read as readInParts says; `plan`, where given, the plan each part must have.
 std::vector<ReadRows> readEach(Connection& connection, const std::vector<PartStatement>& parts,
                                const std::vector<std::string>* plan) {
     sqlite3* db = connection.handle(recordsetSource);
+    // Held until every part is read: the parts read one state of the file, as one statement does.
+    const StatementPtr hold = holdRead(db);
     const std::optional<FileId> file = fileForOthers(connection, db, parts.size());
     std::vector<ReadRows> read;
     read.reserve(parts.size());
@@ -117,13 +132,6 @@ std::vector<ReadRows> readEach(Connection& connection, const std::vector<PartSta
             read.push_back(readPart(db, part));
         }
         return read;
-    }
-    // Held open until every part is read: no writer changes the file between the parts.
-    const StatementPtr hold =
-        prepareOne(db, "SELECT Count(*) FROM sqlite_master", recordsetSource, SqlContext::Statement);
-    const int rc = sqlite3_step(hold.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        throwSqliteError(db, rc, recordsetSource, SqlContext::Statement);
     }
     // Asked before the parts start as well: a stop before then is no reason to read them.
     if (!connection.keepGoing()) {
