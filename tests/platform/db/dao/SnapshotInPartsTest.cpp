@@ -1,4 +1,6 @@
 #include "DaoTestSupport.h"
+#include "dao/Connection.h"
+#include "dao/RowsInParts.h"
 #include "platform/VbConvert.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <thread>
@@ -345,5 +348,65 @@ TEST_F(SnapshotInPartsTest, PartsReadOneStateOfTheFileWhileAnotherProgramCommits
         const Rows after = read();
         ASSERT_NE(after, before);
         EXPECT_TRUE(inParts == before || inParts == after) << "rows of neither state";
+    }
+}
+
+namespace {
+
+// Values whose order SQLite gives otherwise than their bytes or their nearest doubles do, one in each
+// part: texts in another case (a column without collation is ordered by JETTEXT too once computed), a
+// whole number just above or below a fraction that is the same double, yes (-1) before no.
+const std::string kOrderSchema =
+    "CREATE TABLE m(id INTEGER PRIMARY KEY, t TEXT COLLATE JETTEXT, u TEXT, n, f BOOLEAN);"
+    "WITH RECURSIVE i(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM i WHERE id < 2000) "
+    "INSERT INTO m SELECT id, CASE WHEN id < 1000 THEN 'a' ELSE 'B' END || (id % 5), "
+    "CASE WHEN id < 1000 THEN 'a' ELSE 'B' END || (id % 5), CASE id WHEN 10 THEN 9007199254740993 "
+    "WHEN 1500 THEN 9007199254740992.0 WHEN 20 THEN -9007199254740992.0 WHEN 1600 THEN -9007199254740993 "
+    "ELSE id % 7 END, CASE WHEN id < 1000 THEN 0 ELSE -1 END FROM i;"
+    "ANALYZE;";
+
+} // namespace
+
+// The parts' rows come in the order of the whole statement, whatever SQLite orders them by.
+TEST_F(SnapshotInPartsTest, PartsComeInTheOrderSQLiteGivesTheirValues) {
+    add(kOrderSchema);
+    const auto db = open(true);
+    for (const std::string order : {"m.t", "m.u & ''", "m.n", "m.f"}) {
+        SCOPED_TRACE(order);
+        const Split s = split("SELECT m.id AS id, " + order + " AS v FROM m WHERE {range} ORDER BY " + order,
+                              "m.id", {1000});
+        const Rows whole = rowsOf(db->openRecordset(s.whole, RecordsetType::Snapshot));
+        ASSERT_EQ(whole.size(), 2000U);
+        ASSERT_NE(whole.front()[0], platform::Variant(std::int64_t{1})) << "the parts must interleave";
+        Rows inParts;
+        EXPECT_EQ(errorNumber([&] { inParts = rowsOf(db->openSnapshotInParts(s.whole, s.parts, "v")); }), 0);
+        EXPECT_EQ(inParts, whole);
+    }
+}
+
+// Whether a statement may be split is read from the words of SQLite's plan: those of the SQLite built
+// in must be understood, else every search would quietly be read whole. Parts ordered by numbers are
+// merged; ordered by a text, they are left to the whole statement.
+TEST_F(SnapshotInPartsTest, ThePlanOfTheBuiltInSQLiteLetsAStatementBeSplit) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    Connection connection(ConnectionPtr(raw), std::nullopt, m_path, true, false);
+    for (const std::string order : {"k", "name"}) {
+        SCOPED_TRACE(order);
+        const auto statement = [&](const std::string& range) {
+            return PartStatement{"SELECT a.id AS aid, b.k AS k, b.name AS name FROM a INNER JOIN b ON a.id = "
+                                 "b.a_id WHERE " +
+                                     range + " AND a.v >= 0 ORDER BY b." + order,
+                                 {}};
+        };
+        const std::optional<ReadRows> read =
+            readInParts(connection, statement("a.id >= 1"),
+                        {statement("a.id >= 1 AND a.id < 2000"), statement("a.id >= 2000")}, order);
+        if (order == "k") {
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->rows.size(), 3U * kOuterRows);
+        } else {
+            EXPECT_FALSE(read.has_value());
+        }
     }
 }
