@@ -21,10 +21,29 @@ namespace {
 // felt at once while the question itself costs nothing measurable.
 constexpr int stepsPerQuestion = 1000;
 
+/// Whether a statement that writes runs inside a transaction opened on `db`: SQLite answers a stop
+/// of it by rolling back the whole transaction, the writes before it too, so it is never stopped.
+/// The stop comes at the next read instead; a read stopped undoes nothing.
+bool writesInTransaction(sqlite3* db) {
+    if (db == nullptr || sqlite3_get_autocommit(db) != 0) {
+        return false;
+    }
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt != nullptr;
+         stmt = sqlite3_next_stmt(db, stmt)) {
+        if (sqlite3_stmt_busy(stmt) != 0 && sqlite3_stmt_readonly(stmt) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int Connection::ask(void* context) noexcept {
     auto& connection = *static_cast<Connection*>(context);
+    if (writesInTransaction(connection.m_db.get())) {
+        return 0;
+    }
     connection.m_asking = true;
     int stop = 1; // nothing may leave through SQLite; a watch that fails stops the statement
     try {

@@ -41,8 +41,8 @@ public:
     [[nodiscard]] SpareRows& spareSmallRows() { return m_spareSmallRows; }
 
     /// Asks `keepGoing` every few thousand steps of a running statement; false stops it (SQLite then
-    /// answers SQLITE_INTERRUPT). Returns the one it replaces. While it is asked, the connection
-    /// refuses every use (3219).
+    /// answers SQLITE_INTERRUPT), except while a statement writes inside an open transaction. Returns
+    /// the one it replaces. While it is asked, the connection refuses every use (3219).
     std::function<bool()> watch(std::function<bool()> keepGoing);
     /// Asks the watch as a running statement would, for work that runs on other connections: true
     /// without one.

@@ -105,10 +105,25 @@ std::optional<FileId> fileForOthers(Connection& connection, sqlite3* db, std::si
     return openFileAt(db, connection.path());
 }
 
+/// A statement stepped on `db` and left open: while it is, every statement of `db` reads within the
+/// one read it holds, the file as it was when it started, whatever another program commits
+/// meanwhile (with a write-ahead log; with a rollback journal the read keeps writers out).
+StatementPtr holdRead(sqlite3* db) {
+    StatementPtr hold =
+        prepareOne(db, "SELECT Count(*) FROM sqlite_master", recordsetSource, SqlContext::Statement);
+    const int rc = sqlite3_step(hold.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        throwSqliteError(db, rc, recordsetSource, SqlContext::Statement);
+    }
+    return hold;
+}
+
 /// Every part's rows, read as readInParts says; `plan`, where given, the plan each part must have.
 std::vector<ReadRows> readEach(Connection& connection, const std::vector<PartStatement>& parts,
                                const std::vector<std::string>* plan) {
     sqlite3* db = connection.handle(recordsetSource);
+    // Held until every part is read: the parts read one state of the file, as one statement does.
+    const StatementPtr hold = holdRead(db);
     const std::optional<FileId> file = fileForOthers(connection, db, parts.size());
     std::vector<ReadRows> read;
     read.reserve(parts.size());
@@ -117,13 +132,6 @@ std::vector<ReadRows> readEach(Connection& connection, const std::vector<PartSta
             read.push_back(readPart(db, part));
         }
         return read;
-    }
-    // Held open until every part is read: no writer changes the file between the parts.
-    const StatementPtr hold =
-        prepareOne(db, "SELECT Count(*) FROM sqlite_master", recordsetSource, SqlContext::Statement);
-    const int rc = sqlite3_step(hold.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        throwSqliteError(db, rc, recordsetSource, SqlContext::Statement);
     }
     // Asked before the parts start as well: a stop before then is no reason to read them.
     if (!connection.keepGoing()) {
@@ -163,49 +171,57 @@ std::vector<ReadRows> readEach(Connection& connection, const std::vector<PartSta
     return read;
 }
 
-/// An order value as SQLite orders it: Null first, then numbers by value, then texts by their bytes.
-struct OrderKey {
-    int rank = 0;
-    double number = 0;
-    std::int64_t whole = 0;
-    bool isWhole = false;
-    std::string_view text;
+/// How SQLite compares a whole number with a fraction: exactly, not by the double nearest the whole
+/// number (9007199254740993 is above 9007199254740992.0). Below zero, zero or above zero.
+int compareWholeWithFraction(std::int64_t whole, double fraction) {
+    constexpr double kBeyondWhole = 9223372036854775808.0; // 2^63
+    if (fraction < -kBeyondWhole) {
+        return 1;
+    }
+    if (fraction >= kBeyondWhole) {
+        return -1;
+    }
+    const auto truncated = static_cast<std::int64_t>(fraction);
+    if (whole != truncated) {
+        return whole < truncated ? -1 : 1;
+    }
+    const auto near = static_cast<double>(whole);
+    return near < fraction ? -1 : (near > fraction ? 1 : 0);
+}
 
-    explicit OrderKey(const FieldView& v) {
+/// An order value that is Null or a number, ordered as SQLite orders them: Null first, then the
+/// numbers by value.
+struct OrderKey {
+    bool isNull = true;
+    bool isWhole = false;
+    std::int64_t whole = 0;
+    double number = 0;
+
+    /// Nothing for any other value: SQLite orders a text by the collation of the order term, which the
+    /// rows do not carry, and a yes/no or date field reads otherwise than SQLite stores it.
+    static std::optional<OrderKey> of(const FieldView& v) {
         switch (v.type()) {
         case FieldView::Type::Empty:
         case FieldView::Type::Null:
-            return;
+            return OrderKey{};
         case FieldView::Type::Integer:
-            rank = 1;
-            whole = v.asInteger();
-            isWhole = true;
-            return;
+            return OrderKey{false, true, v.asInteger(), 0};
         case FieldView::Type::Double:
-            rank = 1;
-            number = v.asDouble();
-            return;
-        case FieldView::Type::Text:
-            rank = 2;
-            text = v.asText();
-            return;
+            return OrderKey{false, false, 0, v.asDouble()};
         default:
-            throw jet::makeError(jet::InvalidOperation, recordsetSource);
+            return std::nullopt;
         }
     }
 
     [[nodiscard]] bool before(const OrderKey& other) const {
-        if (rank != other.rank) {
-            return rank < other.rank;
+        if (isNull || other.isNull) {
+            return isNull && !other.isNull;
         }
-        if (rank == 1) {
-            if (isWhole && other.isWhole) {
-                return whole < other.whole;
-            }
-            return (isWhole ? static_cast<double>(whole) : number) <
-                   (other.isWhole ? static_cast<double>(other.whole) : other.number);
+        if (isWhole == other.isWhole) {
+            return isWhole ? whole < other.whole : number < other.number;
         }
-        return rank == 2 && text < other.text;
+        return isWhole ? compareWholeWithFraction(whole, other.number) < 0
+                       : compareWholeWithFraction(other.whole, number) > 0;
     }
 };
 
@@ -217,18 +233,23 @@ std::size_t fieldIndex(const std::vector<ColumnInfo>& columns, std::string_view 
     return static_cast<std::size_t>(index);
 }
 
-/// The parts' rows merged by the field at `column`, equal values in the order of the parts.
-void merge(const std::vector<ReadRows>& read, std::size_t column, PackedRows& into) {
+/// The parts' rows merged by the field at `column`, equal values in the order of the parts; false, and
+/// `into` not complete, at a value that is neither a number nor Null.
+bool merge(const std::vector<ReadRows>& read, std::size_t column, PackedRows& into) {
     std::vector<std::size_t> next(read.size(), 0);
     std::vector<std::optional<OrderKey>> heads(read.size());
     const auto advance = [&](std::size_t p) {
         heads[p].reset();
-        if (next[p] < read[p].rows.size()) {
-            heads[p].emplace(read[p].rows.view(next[p], column));
+        if (next[p] == read[p].rows.size()) {
+            return true;
         }
+        heads[p] = OrderKey::of(read[p].rows.view(next[p], column));
+        return heads[p].has_value();
     };
     for (std::size_t p = 0; p < read.size(); ++p) {
-        advance(p);
+        if (!advance(p)) {
+            return false;
+        }
     }
     for (;;) {
         std::optional<std::size_t> first;
@@ -238,11 +259,13 @@ void merge(const std::vector<ReadRows>& read, std::size_t column, PackedRows& in
             }
         }
         if (!first) {
-            return;
+            return true;
         }
         into.appendRowOf(read[*first].rows, next[*first]);
         ++next[*first];
-        advance(*first);
+        if (!advance(*first)) {
+            return false;
+        }
     }
 }
 
@@ -285,7 +308,9 @@ std::optional<ReadRows> readInParts(Connection& connection, const PartStatement&
     }
     ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
     requireSameColumns(read, all.columns);
-    merge(read, fieldIndex(all.columns, orderField), all.rows);
+    if (!merge(read, fieldIndex(all.columns, orderField), all.rows)) {
+        return std::nullopt;
+    }
     return all;
 }
 

@@ -34,15 +34,18 @@ struct ReadRows {
 /// and in every part alike: then the parts read the rows `whole` reads in the same order. With
 /// `orderField`, `whole` ordered by that field alone, the parts' rows are merged by it, equal values in
 /// the order of the parts: as `whole` gives them, since SQLite sorts equal values in the order it reads
-/// them. Without, each part's rows follow those of the one before.
+/// them, and compares numbers by their exact values. Nothing, the parts read, where that field holds
+/// anything but numbers and Null: SQLite orders texts by the collation of the order term, which the
+/// rows do not carry. Without, each part's rows follow those of the one before.
 ///
 /// The parts run on connections of their own to the file only where no write can come between them:
 /// a read-only file, still the one at its path, with a rollback journal (whose readers keep writers
-/// out: `connection` holds a read open meanwhile) and no transaction open on `connection`. Otherwise,
-/// and for a part whose connection does not open or plans it otherwise, they run on `connection`, one
-/// after another. Meanwhile the connection's watch is asked every few milliseconds; when it says stop,
-/// every part stops and the call fails as a stopped statement does. Throws the first failure, in the
-/// order of the parts.
+/// out) and no transaction open on `connection`. Otherwise, and for a part whose connection does not
+/// open or plans it otherwise, they run on `connection`, one after another. Either way `connection`
+/// holds one read open from the first part to the last, so that every part reads the file as it was
+/// when the first started, whatever another program commits meanwhile. Meanwhile the connection's
+/// watch is asked every few milliseconds; when it says stop, every part stops and the call fails as a
+/// stopped statement does. Throws the first failure, in the order of the parts.
 [[nodiscard]] std::optional<ReadRows> readInParts(Connection& connection, const PartStatement& whole,
                                                   const std::vector<PartStatement>& parts,
                                                   std::string_view orderField);

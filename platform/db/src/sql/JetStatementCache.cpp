@@ -3,6 +3,7 @@
 #include "JetSql.h"
 #include "JetToken.h"
 #include "JetTranslatorSupport.h"
+#include "platform/CallError.h"
 #include "platform/db/Dao.h"
 #include "platform/db/JetErrors.h"
 
@@ -424,7 +425,13 @@ std::optional<JetStatementCache::Lifted> JetStatementCache::lift(std::string_vie
         }
         return Lifted{Parameterized{found->value.sql, std::move(values)}, std::move(offsets)};
     }
-    std::string sql = translateStatement(normalized);
+    std::string sql;
+    try {
+        sql = translateStatement(normalized);
+    } catch (const CallError&) {
+        // Its message would quote the stand-ins: the text as written fails again on the plain path.
+        return std::nullopt;
+    }
     for (std::size_t k = 1; k <= values.size() && !sql.empty(); ++k) {
         const std::string marker = isText[k - 1] ? sql::sqliteTextLiteral(textMarker(k)) : numberMarker(k);
         if (!substitute(sql, marker, std::string(1, '?').append(std::to_string(k)))) {

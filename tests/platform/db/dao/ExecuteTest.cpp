@@ -370,3 +370,30 @@ TEST_F(Execute, AFirstValueSeesTheTableAsItIsNow) {
               }),
               jet::TypeMismatchInCriteria);
 }
+
+// A failure quotes the statement as its caller wrote it: the ids and texts a statement shares its
+// translation by are the caller's values in the message, whether the text was run before or not.
+TEST_F(Execute, AFailureQuotesTheStatementAsWritten) {
+    struct Case {
+        std::string statement;
+        std::vector<Variant> values;
+        std::string quoted; // what the description must hold
+    };
+    const Case cases[] = {
+        {"SELECT id FROM t WHERE (name = 'abc') AND", {}, "(name = 'abc') AND"},
+        {"SELECT name FROM t WHERE (id = 5) AND", {}, "(id = 5) AND"},
+        {"SELECT name FROM t WHERE (id = ?) AND", {Variant(5)}, "(id = 5) AND"},
+        {"SELECT id FROM t WHERE (name = ?) AND", {Variant("abc")}, "(name = 'abc') AND"},
+    };
+    for (const Case& c : cases) {
+        for (int run = 0; run < 2; ++run) {
+            const platform::CallError e = test_support::raisedError([&] {
+                static_cast<void>(c.values.empty()
+                                      ? m_db->openRecordset(c.statement, RecordsetType::Snapshot)
+                                      : m_db->openRecordset(c.statement, c.values, RecordsetType::Snapshot));
+            });
+            EXPECT_NE(e.description().find(c.quoted), std::string::npos)
+                << c.statement << " run " << run << ": " << e.description();
+        }
+    }
+}

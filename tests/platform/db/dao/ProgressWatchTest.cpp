@@ -123,3 +123,43 @@ TEST_F(ProgressWatchTest, ARecordSetStoppedWhileReadingItsRowsNeverEndsOnThePart
         EXPECT_EQ(errorNumber(readAll), jet::Cancelled) << static_cast<int>(type);
     }
 }
+
+// SQLite answers a write it stopped inside an open transaction by rolling back the whole transaction,
+// the writes before it too: such a write is not stopped but runs to its end, and the transaction
+// keeps every write. A read inside the transaction still stops, undoing nothing, and so does a write
+// outside one, which undoes only itself.
+TEST_F(ProgressWatchTest, AStopNeverUndoesTheWritesOfAnOpenTransaction) {
+    m_db = open(false);
+    m_db->execute("CREATE TABLE w(a INTEGER)");
+    const auto written = [&] {
+        return m_db->openRecordset("SELECT Count(*) FROM w", RecordsetType::Snapshot)->field(0).asInteger();
+    };
+    // Many thousand steps of SQLite's machine, and as many rows.
+    const std::string manyRows =
+        "INSERT INTO w SELECT x.a FROM t AS x, t AS y WHERE x.a < y.a AND y.a <= 200";
+    const std::int64_t manyCount = std::int64_t{200} * 199 / 2;
+    for (const int levels : {1, 2}) {
+        SCOPED_TRACE(levels);
+        m_db->execute("DELETE FROM w");
+        for (int level = 0; level < levels; ++level) {
+            m_db->beginTrans();
+        }
+        m_db->execute("INSERT INTO w VALUES (-1)");
+        {
+            const ProgressWatch watch(m_db, [] { return false; });
+            EXPECT_EQ(
+                errorNumber([&] { static_cast<void>(m_db->openRecordset(pairs, RecordsetType::Snapshot)); }),
+                jet::Cancelled);
+            EXPECT_EQ(errorNumber([&] { m_db->execute(manyRows); }), 0);
+        }
+        for (int level = 0; level < levels; ++level) {
+            EXPECT_EQ(errorNumber([&] { m_db->commitTrans(); }), 0);
+        }
+        EXPECT_EQ(written(), 1 + manyCount);
+    }
+    {
+        const ProgressWatch watch(m_db, [] { return false; });
+        EXPECT_EQ(errorNumber([&] { m_db->execute(manyRows); }), jet::Cancelled);
+    }
+    EXPECT_EQ(written(), 1 + manyCount);
+}

@@ -1,13 +1,18 @@
 #include "DaoTestSupport.h"
+#include "dao/Connection.h"
+#include "dao/RowsInParts.h"
 #include "platform/VbConvert.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using daotest::errorNumber;
@@ -227,4 +232,181 @@ TEST_F(SnapshotInPartsTest, PartsKeptOutByAWriterWaitingToCommitAreReadOnTheSear
     // Not after a reader's wait for the lock has run out.
     EXPECT_LT(waited, std::chrono::seconds(4));
     EXPECT_EQ(committed.load(), SQLITE_OK);
+}
+
+namespace {
+
+/// Another program's connection that writes to the file: it opens a transaction and changes rows
+/// at once, and commits when told to, waiting as long as readers keep it out.
+class OtherWriter {
+public:
+    OtherWriter(const std::string& path, const std::string& change) {
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        m_db.reset(raw);
+        sqlite3_busy_handler(m_db.get(), &OtherWriter::waited, this);
+        EXPECT_EQ(sqlite3_exec(m_db.get(), ("BEGIN IMMEDIATE; " + change).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+    ~OtherWriter() {
+        if (m_commit.joinable()) {
+            m_commit.join();
+        }
+    }
+
+    /// Starts the commit and returns once it is done or waits for the readers to end.
+    void commit() {
+        m_commit = std::thread(
+            [this] { m_committed = sqlite3_exec(m_db.get(), "COMMIT", nullptr, nullptr, nullptr); });
+        while (m_committed.load() == -1 && !m_waiting.load()) {
+            std::this_thread::yield();
+        }
+    }
+    /// SQLite's answer to the commit, once it has one.
+    int committed() {
+        m_commit.join();
+        return m_committed.load();
+    }
+
+private:
+    static int waited(void* self, int /*times*/) {
+        static_cast<OtherWriter*>(self)->m_waiting = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 1;
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_db{nullptr, &sqlite3_close};
+    std::thread m_commit;
+    std::atomic<int> m_committed = -1;
+    std::atomic<bool> m_waiting = false;
+};
+
+} // namespace
+
+// Another program commits while a search is read in parts, its change reaching the rows of the first
+// part and of the last: the parts give the rows of the file as it was before the commit or after
+// it, never the first part's rows from before and the last part's from after, whichever way the
+// file keeps its journal, the connection is open and the parts are put together.
+TEST_F(SnapshotInPartsTest, PartsReadOneStateOfTheFileWhileAnotherProgramCommits) {
+    struct Case {
+        const char* name;
+        bool writeAheadLog;
+        bool readOnly;
+        bool whole; // openSnapshotInParts, else openSnapshotOfParts
+        bool inTransaction = false;
+    };
+    const Case cases[] = {
+        {"write-ahead log, open for writing", true, false, true},
+        {"write-ahead log, read-only", true, true, true},
+        {"rollback journal, open for writing", false, false, true},
+        {"rollback journal, read-only", false, true, true},
+        {"write-ahead log, open for writing, parts only", true, false, false},
+        {"rollback journal, open for writing, parts only", false, false, false},
+        {"write-ahead log, in a transaction", true, false, true, true},
+        {"rollback journal, in a transaction", false, false, true, true},
+    };
+    const Split s = split(kJoin + " ORDER BY b.k", "a.id", kBounds);
+    const std::string change = "UPDATE b SET name = name || '+' WHERE a_id < 100 OR a_id > 3900";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* left : {"-wal", "-shm"}) { // by the case before
+            std::filesystem::remove(m_path + left);
+        }
+        build(kSchema);
+        if (c.writeAheadLog) {
+            add("PRAGMA journal_mode = WAL");
+        }
+        const auto db = open(c.readOnly);
+        const auto read = [&] {
+            return c.whole ? rowsOf(db->openRecordset(s.whole, RecordsetType::Snapshot))
+                           : rowsOfEach(*db, s.parts);
+        };
+        const Rows before = read();
+        OtherWriter writer(m_path, change);
+        Rows inParts;
+        if (c.inTransaction) {
+            db->beginTrans();
+        }
+        {
+            bool asked = false;
+            const ProgressWatch watch(db, [&] {
+                if (!std::exchange(asked, true)) {
+                    writer.commit();
+                }
+                return true;
+            });
+            inParts = rowsOf(c.whole ? db->openSnapshotInParts(s.whole, s.parts, "k")
+                                     : db->openSnapshotOfParts(s.parts));
+            ASSERT_TRUE(asked) << "the commit must start while the parts are read";
+        }
+        if (c.inTransaction) {
+            db->commitTrans();
+        }
+        EXPECT_EQ(writer.committed(), SQLITE_OK);
+        const Rows after = read();
+        ASSERT_NE(after, before);
+        EXPECT_TRUE(inParts == before || inParts == after) << "rows of neither state";
+    }
+}
+
+namespace {
+
+// Values whose order SQLite gives otherwise than their bytes or their nearest doubles do, one in each
+// part: texts in another case (a column without collation is ordered by JETTEXT too once computed), a
+// whole number just above or below a fraction that is the same double, yes (-1) before no.
+const std::string kOrderSchema =
+    "CREATE TABLE m(id INTEGER PRIMARY KEY, t TEXT COLLATE JETTEXT, u TEXT, n, f BOOLEAN);"
+    "WITH RECURSIVE i(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM i WHERE id < 2000) "
+    "INSERT INTO m SELECT id, CASE WHEN id < 1000 THEN 'a' ELSE 'B' END || (id % 5), "
+    "CASE WHEN id < 1000 THEN 'a' ELSE 'B' END || (id % 5), CASE id WHEN 10 THEN 9007199254740993 "
+    "WHEN 1500 THEN 9007199254740992.0 WHEN 20 THEN -9007199254740992.0 WHEN 1600 THEN -9007199254740993 "
+    "ELSE id % 7 END, CASE WHEN id < 1000 THEN 0 ELSE -1 END FROM i;"
+    "ANALYZE;";
+
+} // namespace
+
+// The parts' rows come in the order of the whole statement, whatever SQLite orders them by.
+TEST_F(SnapshotInPartsTest, PartsComeInTheOrderSQLiteGivesTheirValues) {
+    add(kOrderSchema);
+    const auto db = open(true);
+    for (const std::string order : {"m.t", "m.u & ''", "m.n", "m.f"}) {
+        SCOPED_TRACE(order);
+        const Split s = split("SELECT m.id AS id, " + order + " AS v FROM m WHERE {range} ORDER BY " + order,
+                              "m.id", {1000});
+        const Rows whole = rowsOf(db->openRecordset(s.whole, RecordsetType::Snapshot));
+        ASSERT_EQ(whole.size(), 2000U);
+        ASSERT_NE(whole.front()[0], platform::Variant(std::int64_t{1})) << "the parts must interleave";
+        Rows inParts;
+        EXPECT_EQ(errorNumber([&] { inParts = rowsOf(db->openSnapshotInParts(s.whole, s.parts, "v")); }), 0);
+        EXPECT_EQ(inParts, whole);
+    }
+}
+
+// Whether a statement may be split is read from the words of SQLite's plan: those of the SQLite built
+// in must be understood, else every search would quietly be read whole. Parts ordered by numbers are
+// merged; ordered by a text, they are left to the whole statement.
+TEST_F(SnapshotInPartsTest, ThePlanOfTheBuiltInSQLiteLetsAStatementBeSplit) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    Connection connection(ConnectionPtr(raw), std::nullopt, m_path, true, false);
+    for (const std::string order : {"k", "name"}) {
+        SCOPED_TRACE(order);
+        const auto statement = [&](const std::string& range) {
+            return PartStatement{"SELECT a.id AS aid, b.k AS k, b.name AS name FROM a INNER JOIN b ON a.id = "
+                                 "b.a_id WHERE " +
+                                     range + " AND a.v >= 0 ORDER BY b." + order,
+                                 {}};
+        };
+        const std::optional<ReadRows> read =
+            readInParts(connection, statement("a.id >= 1"),
+                        {statement("a.id >= 1 AND a.id < 2000"), statement("a.id >= 2000")}, order);
+        if (order == "k") {
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->rows.size(), 3U * kOuterRows);
+        } else {
+            EXPECT_FALSE(read.has_value());
+        }
+    }
 }

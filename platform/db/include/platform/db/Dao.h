@@ -218,9 +218,10 @@ public:
     /// well). The parts are statements of `whole`'s columns, each over another range of the key of the
     /// table `whole` reads first, the ranges ascending and together those of `whole`. With
     /// `orderField`, `whole` is ordered by that field alone, and so is each part. Where SQLite reads
-    /// `whole` or a part otherwise than by its first table's key from some value on, `whole` is read as
-    /// `openRecordset` reads it. A statement that is none fails with 3219, an `orderField` the
-    /// statements lack with 3265.
+    /// `whole` or a part otherwise than by its first table's key from some value on, or `orderField`
+    /// holds anything but numbers and Null, `whole` is read as `openRecordset` reads it. Every part
+    /// reads the file as it was when the first started. A statement that is none fails with 3219, an
+    /// `orderField` the statements lack with 3265.
     [[nodiscard]] std::shared_ptr<Recordset> openSnapshotInParts(std::string_view whole,
                                                                  const std::vector<std::string>& parts,
                                                                  std::string_view orderField);
@@ -247,8 +248,10 @@ public:
     /// While set, `keepGoing` is asked every few thousand steps of SQLite's work on a statement of
     /// this database, reading a record set's rows included. Once it answers false (or throws) the
     /// statement stops and its call fails with 3059 (jet::Cancelled); a record set stopped so
-    /// fails again at every later read, never ends early as if complete. It must not use this
-    /// database. An empty function removes it; the one it replaces is returned.
+    /// fails again at every later read, never ends early as if complete. A statement that writes
+    /// inside an open transaction is not watched but runs to its end: SQLite would answer its stop by
+    /// rolling back the whole transaction, the writes before it too. It must not use this database.
+    /// An empty function removes it; the one it replaces is returned.
     std::function<bool()> setProgressWatch(std::function<bool()> keepGoing);
 
     [[nodiscard]] const std::string& name() const;
