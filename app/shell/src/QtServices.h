@@ -18,6 +18,8 @@ class cls_Language;
 
 namespace shell {
 
+class frmError;
+
 /// The real file dialogs of Qt.
 class QtFileDialogs final : public contract::FileDialogs {
 public:
@@ -52,19 +54,25 @@ private:
     Open m_open;
 };
 
-/// The error window shown modally over the main window, its captions from the text service.
+/// The error window shown modally over the main window, its buttons in the running language, its
+/// captions from the text service once there is one (before the main window there is none).
 class QtErrorWindow final : public contract::ErrorWindow {
 public:
     using Versions = std::function<std::pair<QString, QString>()>;
+    using Language = std::function<std::int32_t()>;
+    using Texts = std::function<orvik::common::cls_Language*()>;
 
-    QtErrorWindow(std::filesystem::path programFolder, std::function<orvik::common::cls_Language*()> language,
+    QtErrorWindow(std::filesystem::path programFolder, Language language, Texts texts,
                   contract::FileDialogs* fileDialogs, MessageBoxes* messages, Versions versions);
     void ShowErrorForm(QWidget* parent, const QString& modul, const QString& procedure, std::int32_t number,
                        const QString& description) override;
+    /// The window as ShowErrorForm shows it, before its fields are filled.
+    [[nodiscard]] std::unique_ptr<frmError> window(QWidget* parent) const;
 
 private:
     std::filesystem::path m_programFolder;
-    std::function<orvik::common::cls_Language*()> m_language;
+    Language m_language;
+    Texts m_texts;
     contract::FileDialogs* m_fileDialogs;
     MessageBoxes* m_messages;
     Versions m_versions;

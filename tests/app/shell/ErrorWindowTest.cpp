@@ -1,8 +1,10 @@
 #include "ErrorReport.h"
+#include "ProgramLanguage.h"
 #include "QtServices.h"
 #include "ShellFakes.h"
 #include "common/ProgrammSettings.h"
 #include "frmError.h"
+#include "frmMain.h"
 #include "platform/CallError.h"
 
 #include <QFile>
@@ -133,6 +135,23 @@ private slots:
         QCOMPARE(window.findChild<QPushButton*>(u"cmdSpeichern"_qs)->text(), save);
         QCOMPARE(window.findChild<QPushButton*>(u"cmdOk"_qs)->text(), u"&Ok"_qs);
         QCOMPARE(window.windowTitle(), u"Graukant 2007 - Error"_qs);
+    }
+
+    // Before the main window exists (a database that cannot be opened at start), the buttons follow
+    // the language the program starts in; caption and labels stay as they are.
+    void beforeTheMainWindowTheButtonsFollowTheLanguageOfTheStart_data() { buttonsFollowTheLanguage_data(); }
+    void beforeTheMainWindowTheButtonsFollowTheLanguageOfTheStart() {
+        QFETCH(int, language);
+        QFETCH(QString, save);
+        const std::unique_ptr<shell::frmMain> noWindowYet;
+        const shell::ProgramLanguage running(noWindowYet, language);
+        const shell::QtErrorWindow errors(
+            {}, [&running] { return running.number(); }, [&running] { return running.texts(); }, nullptr,
+            nullptr, {});
+        const auto window = errors.window(nullptr);
+        QCOMPARE(window->findChild<QPushButton*>(u"cmdSpeichern"_qs)->text(), save);
+        QCOMPARE(window->findChild<QPushButton*>(u"cmdOk"_qs)->text(), u"&Ok"_qs);
+        QCOMPARE(window->windowTitle(), u"Graukant 2007 - Error"_qs);
     }
 
     void helpAddressCarriesTheContextAsAnchor() {
