@@ -43,8 +43,9 @@ QString QtFileDialogs::chosen(QFileDialog& dialog) {
                : QString();
 }
 
-DesktopHelp::DesktopHelp(HelpFile helpFile, MessageBoxes& messages, Open open)
-    : m_helpFile(std::move(helpFile)), m_messages(messages), m_open(std::move(open)) {}
+DesktopHelp::DesktopHelp(Language language, HelpFile helpFile, MessageBoxes& messages, Open open)
+    : m_language(std::move(language)), m_helpFile(std::move(helpFile)), m_messages(messages),
+      m_open(std::move(open)) {}
 
 QUrl DesktopHelp::address(const QString& helpFile, int contextId) {
     QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
@@ -54,8 +55,9 @@ QUrl DesktopHelp::address(const QString& helpFile, int contextId) {
 
 void DesktopHelp::showHelp(int contextId) {
     if (m_helpFile) {
-        orvik::common::editor::WindowHelper::StartHTML(address(m_helpFile(), contextId).toString(),
-                                                       m_messages, m_open);
+        const auto language = m_language ? m_language() : 0;
+        orvik::common::editor::WindowHelper::StartHTML(address(m_helpFile(language), contextId).toString(),
+                                                       m_messages, language, m_open);
     }
 }
 

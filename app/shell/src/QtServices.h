@@ -35,20 +35,22 @@ private:
 };
 
 /// The help pages of the current language in the desktop's browser, at the section of the context
-/// number. `helpFile` gives the page at each call (it follows the language); `open` opens an address (by
-/// default the desktop's opener; a test records it). A page that cannot be opened is told in a message
-/// box that names its file.
+/// number. `language` gives the running language and `helpFile` the page of a language at each call;
+/// `open` opens an address (by default the desktop's opener; a test records it). A page that cannot
+/// be opened is told in the running language in a message box that names its file.
 class DesktopHelp final : public contract::HelpViewer {
 public:
-    using HelpFile = std::function<QString()>;
+    using Language = std::function<std::int32_t()>;
+    using HelpFile = std::function<QString(std::int32_t language)>;
     using Open = std::function<bool(const QString& address)>;
 
-    DesktopHelp(HelpFile helpFile, MessageBoxes& messages, Open open = {});
+    DesktopHelp(Language language, HelpFile helpFile, MessageBoxes& messages, Open open = {});
     void showHelp(int contextId) override;
     /// The address of a context: the page with the number as its anchor; the contents for 0.
     [[nodiscard]] static QUrl address(const QString& helpFile, int contextId);
 
 private:
+    Language m_language;
     HelpFile m_helpFile;
     MessageBoxes& m_messages;
     Open m_open;

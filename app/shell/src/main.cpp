@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
     const shell::ProgramLanguage language(window,
                                           static_cast<std::int32_t>(files.settings().CurrentLanguage()));
     shell::DesktopHelp help(
-        [files, &language] { return QString::fromStdString(files.HelpFile(language.number()).string()); },
+        [&language] { return language.number(); },
+        [files](std::int32_t number) { return QString::fromStdString(files.HelpFile(number).string()); },
         messageBoxes);
     shell::QtErrorWindow errorWindow(
         files.programFolder(), [&language] { return language.number(); },

@@ -83,18 +83,25 @@ QString shownAddress(const QString& address) {
     return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : address;
 }
 
-/// What the desktop's opener says by its exit status when it writes nothing itself.
-QString openerFailure(int status) {
-    switch (status) {
-    case 1:
-        return QStringLiteral("Fehler in der Befehlszeile.");
-    case 2:
-        return QStringLiteral("Datei nicht gefunden.");
-    case 3:
-        return QStringLiteral("Kein Programm zum Öffnen gefunden.");
-    default:
-        return QStringLiteral("Öffnen fehlgeschlagen.");
-    }
+/// Why a file or address could not be opened, by the failure's number (the opener's exit status,
+/// the shell's "no association" or "file not found"), in the language given (0 German, 1 French,
+/// else English): what the opener itself says is in the desktop's language, not the program's.
+QString failureText(std::int32_t number, std::int32_t language) {
+    enum Reason { CommandLine, NotFound, NoProgram, Failed };
+    const Reason reason = number == 1                                            ? CommandLine
+                          : number == 2 || number == platform::err::FileNotFound ? NotFound
+                          : number == 3 || number == WindowHelper::NoProgram     ? NoProgram
+                                                                                 : Failed;
+    static const char* const texts[3][4] = {
+        {"Fehler in der Befehlszeile.", "Datei nicht gefunden.", "Kein Programm zum Öffnen gefunden.",
+         "Öffnen fehlgeschlagen."},
+        {"Erreur dans la ligne de commande.", "Fichier introuvable.",
+         "Aucun programme n'a pu ouvrir la page.", "L'ouverture a échoué."},
+        {"Error in the command line.", "File not found.", "No program could open the page.",
+         "Opening failed."},
+    };
+    const int row = language == 0 ? 0 : (language == 1 ? 1 : 2);
+    return QString::fromUtf8(texts[row][reason]);
 }
 
 } // namespace
@@ -102,7 +109,7 @@ QString openerFailure(int status) {
 bool WindowHelper::openWithDesktop(const QString& address) {
     const QUrl url = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        throw platform::CallError(platform::err::FileNotFound, "Shell", openerFailure(2).toStdString());
+        throw platform::CallError(platform::err::FileNotFound, "Shell", failureText(2, 0).toStdString());
     }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
@@ -134,7 +141,8 @@ bool WindowHelper::openWithDesktop(const QString& address) {
     const QStringList said =
         QString::fromLocal8Bit(process->readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     const QString last = said.isEmpty() ? QString() : said.last().trimmed();
-    throw platform::CallError(status, "Shell", (last.isEmpty() ? openerFailure(status) : last).toStdString());
+    throw platform::CallError(status, "Shell",
+                              (last.isEmpty() ? failureText(status, 0) : last).toStdString());
 }
 
 void WindowHelper::SetDropWidth(QWidget* /*parent*/, std::int32_t lNew_DropWidth, QComboBox* combo) {
@@ -161,10 +169,12 @@ void WindowHelper::ShowInfo(QWidget* owner, const QString& sApp, const QString& 
     messages.about(owner, sApp, sSonstig, lIcon);
 }
 
-int WindowHelper::StartHTML(const QString& sSide, platform::qt::MessageBoxes& messages, const Opener& open) {
-    // The text names what was to be opened: the user may open it himself.
-    const auto fail = [&messages, &sSide](const QString& text, std::int32_t number) {
-        messages.show(nullptr, text + QStringLiteral("\n\n") + shownAddress(sSide),
+int WindowHelper::StartHTML(const QString& sSide, platform::qt::MessageBoxes& messages, std::int32_t language,
+                            const Opener& open) {
+    // The text says why in the program's language and names what was to be opened: the user may
+    // open it himself.
+    const auto fail = [&messages, &sSide, language](std::int32_t number) {
+        messages.show(nullptr, failureText(number, language) + QStringLiteral("\n\n") + shownAddress(sSide),
                       QStringLiteral("Fehlernummer: ") + QString::number(number),
                       platform::qt::MessageBoxes::Icon::Information, platform::qt::MessageBoxes::Buttons::Ok);
         return 0;
@@ -173,12 +183,12 @@ int WindowHelper::StartHTML(const QString& sSide, platform::qt::MessageBoxes& me
         if (open ? open(sSide) : openWithDesktop(sSide)) {
             return 33; // the shell's codes: above 32 is success
         }
-        return fail(openerFailure(3), NoProgram);
+        return fail(NoProgram);
     } catch (const platform::CallError& e) {
-        return fail(QString::fromStdString(e.description()), e.number());
-    } catch (const std::exception& e) {
+        return fail(e.number());
+    } catch (const std::exception&) {
         // A failure without a number of its own counts as a failed call of the shell.
-        return fail(QString::fromStdString(e.what()), platform::err::InvalidProcedureCall);
+        return fail(platform::err::InvalidProcedureCall);
     }
 }
 
