@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -75,6 +76,77 @@ private:
 
     QComboBox& m_combo;
     int m_total = 0;
+};
+
+/// Keeps a window, its frame included, within the available area of its screen: made smaller when
+/// it is larger, and moved into the area when it is shown reaching beyond it. Until the window
+/// manager's frame is known an estimate of a title bar and border stands for it; once it is known
+/// the window is fitted once more, and then left where the user puts it. Owned by the window.
+class ScreenFit final : public QObject {
+public:
+    static constexpr const char* Name = "gk_ScreenFit";
+
+    explicit ScreenFit(QWidget& window) : QObject(&window), m_window(window) {
+        setObjectName(QLatin1String(Name));
+        window.installEventFilter(this);
+    }
+
+    void fit() const {
+        const QScreen* screen = screenOf(&m_window);
+        if (screen == nullptr || m_window.isMaximized() || m_window.isFullScreen()) {
+            return;
+        }
+        const QRect area = screen->availableGeometry();
+        const QMargins frame = frameMargins();
+        const QSize room(std::max(1, area.width() - frame.left() - frame.right()),
+                         std::max(1, area.height() - frame.top() - frame.bottom()));
+        m_window.setMinimumSize(m_window.minimumSize().boundedTo(room));
+        const QSize size = m_window.size().boundedTo(room);
+        if (size != m_window.size()) {
+            m_window.resize(size);
+        }
+        if (!m_window.isVisible()) {
+            return; // placed as it is shown
+        }
+        const QSize outer = size.grownBy(frame);
+        const QPoint at(std::clamp(m_window.x(), area.left(), area.right() + 1 - outer.width()),
+                        std::clamp(m_window.y(), area.top(), area.bottom() + 1 - outer.height()));
+        if (at != m_window.pos()) {
+            m_window.move(at);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window) {
+            if (event->type() == QEvent::Show) {
+                m_framed = framed();
+                fit();
+            } else if (!m_framed && m_window.isVisible() && framed()) {
+                m_framed = true;
+                fit();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    [[nodiscard]] bool framed() const { return m_window.frameGeometry() != m_window.geometry(); }
+
+    [[nodiscard]] QMargins frameMargins() const {
+        if (framed()) {
+            const QRect outer = m_window.frameGeometry();
+            const QRect inner = m_window.geometry();
+            return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom()};
+        }
+        const int border = 4;
+        const int title = m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &m_window);
+        return {border, title + border, border, border};
+    }
+
+    QWidget& m_window;
+    bool m_framed = false;
 };
 
 /// The address as the user knows it: a local file by its path, anything else as written.
@@ -205,6 +277,17 @@ void WindowHelper::GetScreenHeightWidth(std::int32_t& lHoehe, std::int32_t& lBre
     const QRect geometry = screen != nullptr ? screen->geometry() : QRect();
     lHoehe = geometry.height() * TwipsPerPixel;
     lBreite = geometry.width() * TwipsPerPixel;
+}
+
+void WindowHelper::FitToScreen(QWidget* window) {
+    if (window == nullptr || !window->isWindow()) {
+        return;
+    }
+    auto* fit = window->findChild<ScreenFit*>(QLatin1String(ScreenFit::Name), Qt::FindDirectChildrenOnly);
+    if (fit == nullptr) {
+        fit = new ScreenFit(*window);
+    }
+    fit->fit();
 }
 
 void WindowHelper::Center_Form(QWidget* frm) {

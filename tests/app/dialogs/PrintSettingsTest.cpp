@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -264,6 +265,31 @@ private slots:
         dialog.cmdPrint_Click(0);
         QVERIFY(text.find("Kerbschlagarbeit") != std::string::npos);
         QVERIFY(text.find("Zugfestigkeit") == std::string::npos);
+    }
+
+    // The preview, designed 900 × 1000, opens within the screen's available area, whatever the
+    // screen: the page's foot and the end of the scroll bar stay on screen.
+    void thePreviewOpensWithinTheScreen() {
+        Fixture f;
+        frmPrintSettings dialog(f.context(), f.steel.programFolder());
+        QRect shown;
+        QRect area;
+        dialog.showPreview = [&](frmPrintPreview& preview) {
+            preview.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
+            shown = preview.frameGeometry();
+            area = preview.screen()->availableGeometry();
+            preview.close();
+        };
+        dialog.cmdPrint_Click(0);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
     }
 
     void aFailedWritingShowsTheErrorWindowAndPreviewsNothing_data() {

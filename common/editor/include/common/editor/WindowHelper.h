@@ -53,6 +53,11 @@ public:
     static QString GetFolder(QWidget* owner, const FolderPicker& pick = {});
     /// The primary screen's height and width in twips.
     static void GetScreenHeightWidth(std::int32_t& lHoehe, std::int32_t& lBreite);
+    /// Keeps a window within the available area of its screen whatever its designed size: a window
+    /// larger than the area (its frame included) is made smaller now and when it is shown, and one
+    /// shown reaching beyond the area is moved into it; a maximised window is left as it is. A panel
+    /// inside a window is left as it is.
+    static void FitToScreen(QWidget* window);
     /// Centres a window on its screen; a panel inside a window is left where it is.
     static void Center_Form(QWidget* frm);
 };
