@@ -62,6 +62,10 @@ private slots:
     void entryRules();
     void aLayoutThatFailsToLoadServesTheWholeSearch();
     void aClickOpensTheChoiceListLitWhileItHasTheFocus();
+    void theOpenPropertyListShowsTheWholeName_data();
+    void theOpenPropertyListShowsTheWholeName();
+    void aClickOnTheCurrentCellOpensItsEditorAfterAMessage();
+    void typingInThePropertyListTakesThePropertyOfAllItsLetters();
     void languageSwitchKeepsTheCriteria();
     void theHitsTablesFollowALanguageSwitch();
     void clearingTheListAsksAboutTheCriteriaOfThisPage();
