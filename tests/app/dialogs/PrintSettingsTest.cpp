@@ -323,7 +323,7 @@ private slots:
     // With every section chosen the dialog reads the steel's property lists four times and the writer
     // reads its tables once more: a query that fails among them reaches the user once, from the steel
     // (as the main window shows the steel's errors), and every click still shows the sheet, which
-    // says that the property tables could not all be read.
+    // says that the property tables could not be read.
     void aFailedPropertyQueryIsToldOnceAndEveryPreviewSaysSo() {
         Fixture f;
         objectstest::changeDatabase(f.steel.program().databaseFolder() / "Graukant.MDB",
@@ -343,7 +343,7 @@ private slots:
         dialog.cmdPrint_Click(0);
         QCOMPARE(shown.size(), std::size_t{2});
         for (const auto& text : shown) {
-            QVERIFY2(text.find("Eigenschaften\n=============\nWeitere Eigenschaftstabellen konnten nicht "
+            QVERIFY2(text.find("Eigenschaften\n=============\nDie Eigenschaftstabellen konnten nicht "
                                "gelesen werden.\n") != std::string::npos,
                      text.c_str());
             QVERIFY2(text.find("Chemische Analyse\n") != std::string::npos, text.c_str());
