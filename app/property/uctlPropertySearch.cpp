@@ -285,6 +285,8 @@ void uctlPropertySearch::InitGrids() {
         hits.setColWidth(c, 0);
     }
     hits.setRowHeightMin(fontMetrics().height() * Twips + 20);
+    // Designations read from the left, a material number among them too, not right as a number.
+    hits.setColAlignment(PropertyHitList::Designation, controls::CellAlign::LeftCenter);
 
     auto& grid = *m_grdMechSuchen;
     grid.setCols(criteria::Columns);

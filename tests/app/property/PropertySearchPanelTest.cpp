@@ -433,6 +433,21 @@ void PropertySearchPanelTest::typingInThePropertyListTakesThePropertyOfAllItsLet
     QCOMPARE(f.program.messages.texts(), QStringList());
 }
 
+// A designation that is a number (a material number, as in the large database) stands at the left
+// of the hit list as the others do, not at the right as a number would.
+void PropertySearchPanelTest::designationsInTheHitListReadFromTheLeft() {
+    PanelFixture f;
+    auto& hits = f.hits();
+    hits.setRows(2);
+    hits.setTextMatrix(0, 0, QStringLiteral("1.4301"));
+    hits.setTextMatrix(1, 0, QStringLiteral("X5CrNi18-10"));
+    for (int row = 0; row < 2; ++row) {
+        const auto alignment = hits.model()->index(row, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        QVERIFY2((alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft,
+                 qPrintable(hits.TextMatrix(row, 0)));
+    }
+}
+
 void PropertySearchPanelTest::entryRules() {
     PanelFixture f;
     // A search with only the empty row stops at the missing property.

@@ -66,6 +66,7 @@ private slots:
     void theOpenPropertyListShowsTheWholeName();
     void aClickOnTheCurrentCellOpensItsEditorAfterAMessage();
     void typingInThePropertyListTakesThePropertyOfAllItsLetters();
+    void designationsInTheHitListReadFromTheLeft();
     void languageSwitchKeepsTheCriteria();
     void theHitsTablesFollowALanguageSwitch();
     void clearingTheListAsksAboutTheCriteriaOfThisPage();
