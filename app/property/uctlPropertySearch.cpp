@@ -450,16 +450,19 @@ QRect uctlPropertySearch::editorRect(const QWidget& editor) const {
     if (combo == nullptr) {
         return rect;
     }
-    // The chosen entry whole beside the list's arrow: the list may reach over the next cell, as far
-    // as the grid goes.
+    // Its entries whole beside the list's arrow, the one chosen and those typing reaches on the way:
+    // the list may reach over the next cells, as far as the grid goes.
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    }
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = false;
     option.frame = true;
     option.currentText = combo->currentText();
-    const QSize needed = combo->style()->sizeFromContents(
-        QStyle::CT_ComboBox, &option,
-        QSize(combo->fontMetrics().horizontalAdvance(combo->currentText()), rect.height()), combo);
+    const QSize needed =
+        combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, rect.height()), combo);
     const int room = m_grdMechSuchen->viewport()->geometry().right() + 1 - rect.left();
     rect.setWidth(std::max(rect.width(), std::min(needed.width(), room)));
     return rect;

@@ -89,7 +89,7 @@ private:
     /// Whether an editor of the criteria grid is open.
     [[nodiscard]] bool editorShown() const;
     /// Where an editor stands over the current cell: the cell, and for a list as much more to the
-    /// right as its chosen entry needs.
+    /// right as its longest entry needs.
     [[nodiscard]] QRect editorRect(const QWidget& editor) const;
     void hideEditors();
     void writeBackNumber(int index);

@@ -350,7 +350,7 @@ void PropertySearchPanelTest::aClickOpensTheChoiceListLitWhileItHasTheFocus() {
 }
 
 // The property's name stands whole in its list while the list is open over the cell, in every
-// language: the list may reach over the next cell.
+// language, also while a name is typed: the list may reach over the next cells.
 void PropertySearchPanelTest::theOpenPropertyListShowsTheWholeName_data() {
     QTest::addColumn<int>("language");
     QTest::addRow("German") << 0;
@@ -374,11 +374,14 @@ void PropertySearchPanelTest::theOpenPropertyListShowsTheWholeName() {
     option.currentText = combo->currentText();
     const QRect field =
         combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
-    QVERIFY2(field.width() >= needed, qPrintable(QStringLiteral("\"%1\" needs %2 px, its field has %3")
-                                                     .arg(combo->currentText())
-                                                     .arg(needed)
-                                                     .arg(field.width())));
+    // The chosen name, and every name typing may reach while the list stays where it is.
+    for (int i = 0; i < combo->count(); ++i) {
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+        QVERIFY2(field.width() >= needed, qPrintable(QStringLiteral("\"%1\" needs %2 px, its field has %3")
+                                                         .arg(combo->itemText(i))
+                                                         .arg(needed)
+                                                         .arg(field.width())));
+    }
     // It still covers its cell, from the cell's left edge.
     const QRect cell = f.criteria().cellRect();
     QCOMPARE(combo->geometry().left(), cell.left());
