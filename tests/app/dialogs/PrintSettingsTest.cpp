@@ -43,6 +43,8 @@ using shell::dialogs::frmPropertyPrintRange;
 using Box = frmPrintSettings::Box;
 
 struct Fixture {
+    explicit Fixture(apptest::SeenAs seen = apptest::S235JR) : steel(seen) {}
+
     apptest::SampleSteel steel;
     apptest::FakeMessageBoxes messages;
     apptest::FakeFileDialogs files;
@@ -168,6 +170,44 @@ private slots:
                 !checked(again, Box::Address));
         QCOMPARE(again.chosenFont().family(), QFont(QStringLiteral("DejaVu Serif")).family());
         QCOMPARE(again.chosenFont().pointSize(), 12);
+    }
+
+    // The window opens at one width whatever the steel's product shapes and the font chosen last,
+    // and wide enough that every caption and the chosen shape show whole.
+    void theWindowHasOneWidthForEverySteel() {
+        QList<int> widths;
+        for (const auto& seen : {apptest::S235JR, apptest::X5CrNi18_10, apptest::C42CrMo4}) {
+            for (const auto* font : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+                Fixture f(seen);
+                {
+                    frmPrintSettings chosen(f.context(), f.steel.programFolder());
+                    chosen.cboFonts().setCurrentFont(QFont(QString::fromLatin1(font)));
+                    chosen.reject();
+                }
+                frmPrintSettings dialog(f.context(), f.steel.programFolder());
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                widths << dialog.width();
+                for (const auto* box : dialog.findChildren<QCheckBox*>()) {
+                    QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+                }
+                // A shape longer than the field shows whole in its open list.
+                auto& shapes = *dialog.findChild<QComboBox*>(QStringLiteral("cboProductShape"));
+                shapes.showPopup();
+                for (int i = 0; i < shapes.count(); ++i) {
+                    const auto text = shapes.itemText(i);
+                    QVERIFY2(shapes.view()->viewport()->width() >
+                                 shapes.fontMetrics().horizontalAdvance(text),
+                             qPrintable(text));
+                }
+                shapes.hidePopup();
+            }
+        }
+        QStringList texts;
+        for (const int width : widths) {
+            texts << QString::number(width);
+        }
+        QVERIFY2(widths.count(widths.first()) == widths.size(), qPrintable(texts.join(QStringLiteral(", "))));
     }
 
     void choicesTheStoreCannotTakeAreToldNamingItsFile() {
