@@ -6,6 +6,7 @@
 #include "KeyCodes.h"
 #include "NumEntry.h"
 #include "Twips.h"
+#include "TypeSearch.h"
 #include "common/CompositionSearchItems.h"
 #include "common/Helper.h"
 #include "common/ProgrammSettings.h"
@@ -100,6 +101,9 @@ uctlCompositionGrid::uctlCompositionGrid(QWidget* parent) : QWidget(parent) {
     m_txtElement->installEventFilter(this);
     controls::FocusColour::attach(*m_txtElement);
     controls::FocusColour::attach(*m_cboElement);
+    // Typing "Cr" reaches Cr, and the element is taken at Enter, not at the first letter; the first
+    // entry, which removes the row, is not reached by typing.
+    controls::TypeSearch::attach(*m_cboElement, 1);
     for (std::size_t i = 0; i < m_txtItem.size(); ++i) {
         auto* field = new controls::NumEntry(this);
         field->setObjectName(QStringLiteral("txtItem"));

@@ -30,6 +30,7 @@ const QColor RefusedColour(255, 160, 160);
 
 void NumEntry::refuse() {
     QApplication::beep();
+    m_refusedKey = true;
     emit Refused();
     if (m_flashing) {
         return;
@@ -37,9 +38,22 @@ void NumEntry::refuse() {
     m_flashing = true;
     paintBase(RefusedColour);
     QTimer::singleShot(FlashMilliseconds, this, [this] {
-        m_flashing = false;
-        paintBase(m_backColour);
+        if (!m_held) {
+            endFlash();
+        }
     });
+}
+
+void NumEntry::endFlash() {
+    m_flashing = false;
+    paintBase(m_backColour);
+}
+
+void NumEntry::release() {
+    if (m_held) {
+        m_held = false;
+        endFlash();
+    }
 }
 
 void NumEntry::paintBase(const QColor& color) {
@@ -76,6 +90,7 @@ void NumEntry::setDecimalSeparator(const QString& separator) {
 }
 
 void NumEntry::setEntryText(const QString& text) {
+    release();
     QString candidate = text;
     int pos = 0;
     setText(m_validator->validate(candidate, pos) == QValidator::Invalid ? QString() : candidate);
@@ -145,14 +160,27 @@ bool NumEntry::event(QEvent* event) {
 
 void NumEntry::keyPressEvent(QKeyEvent* event) {
     emit KeyDown(keyCodeOf(*event), shiftStateOf(event->modifiers()));
-    // The separator key of the number pad gives the user's separator, whatever the keyboard says.
-    if (event->modifiers().testFlag(Qt::KeypadModifier) &&
-        (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period)) {
-        QKeyEvent local(QEvent::KeyPress, 0, Qt::NoModifier, decimalSeparator());
-        QLineEdit::keyPressEvent(&local);
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
+    if (m_held && typed) {
+        // The digits after a refused separator would make another number than the one typed.
+        refuse();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    release();
+    m_refusedKey = false;
+    // The separator key of the number pad gives the user's separator, whatever the keyboard says.
+    const bool keypadSeparator = event->modifiers().testFlag(Qt::KeypadModifier) &&
+                                 (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
+    if (keypadSeparator) {
+        QKeyEvent local(QEvent::KeyPress, 0, Qt::NoModifier, decimalSeparator());
+        QLineEdit::keyPressEvent(&local);
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+    const bool separator =
+        keypadSeparator || event->text() == QLatin1String(".") || event->text() == QLatin1String(",");
+    // A refused separator holds the field, red, until the user edits it otherwise or leaves it.
+    m_held = m_refusedKey && separator;
 }
 
 void NumEntry::focusInEvent(QFocusEvent* event) {
@@ -165,6 +193,7 @@ void NumEntry::focusOutEvent(QFocusEvent* event) {
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) {
         return; // a context menu or another window: the field is not being left
     }
+    release();
     bool cancel = false;
     emit Validate(cancel);
     if (cancel) {

@@ -12,8 +12,10 @@ namespace controls {
 /// search place on their windows, often over grid cells. It takes only what its settings allow (see
 /// NumEntryValidator) with the user's decimal separator, reading "." and "," alike as that
 /// separator; a typed or pasted character beyond them is refused with a beep and a short flash of
-/// the field, so that nobody searches for a number other than the one typed. The settings are fixed
-/// when the window is built; the value is read and written as text. Owned by its parent widget.
+/// the field, and a refused decimal separator holds the field, red, refusing what is typed after it
+/// until the user edits otherwise (Backspace, Delete, the cursor keys) or leaves the field, so that
+/// nobody searches for a number other than the one typed ("0.5.5" keeps "0.5", never 0.55). The settings are
+/// fixed when the window is built; the value is read and written as text. Owned by its parent widget.
 ///
 /// Enter arrives as KeyDown for the owner to act on. Tab moves the focus as in any field, unless the
 /// owner handles it (an editor over grid cells moves to the next cell): then it arrives as KeyDown.
@@ -68,7 +70,7 @@ public:
     /// The colour the owner gave the field, also while it flashes.
     [[nodiscard]] QColor BackColor() const;
     void setBackColor(const QColor& color);
-    /// True while the field flashes for a refused key.
+    /// True while the field flashes for a refused key, or is held by a refused decimal separator.
     [[nodiscard]] bool flashing() const { return m_flashing; }
 
 signals:
@@ -93,6 +95,9 @@ private:
     void changeSettings(const std::function<void(NumEntryValidator::Settings&)>& change);
     [[nodiscard]] QString formatted(const QString& text) const;
     void refuse();
+    void endFlash();
+    /// Lets go of a field held by a refused separator.
+    void release();
     void paintBase(const QColor& color);
 
     NumEntryValidator* m_validator = nullptr; // owned by this widget
@@ -100,6 +105,10 @@ private:
     bool m_formatEnabled = false;
     bool m_ownerHandlesTab = false;
     bool m_flashing = false;
+    // A decimal separator was refused: typed characters are refused until another key or leaving
+    // the field lets go.
+    bool m_held = false;
+    bool m_refusedKey = false; // a refusal during the key being handled
     QColor m_backColour;
 };
 

@@ -7,6 +7,7 @@
 #include "NumEntry.h"
 #include "PropertyHitList.h"
 #include "StatementProgress.h"
+#include "TypeSearch.h"
 #include "WaitCursor.h"
 #include "common/Helper.h"
 #include "common/cls_Language.h"
@@ -34,6 +35,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -93,6 +96,9 @@ uctlPropertySearch::uctlPropertySearch(QWidget* parent) : PropertySearchPanel(pa
         // Lit by its palette: a style sheet set while the click that opens the list is handled pulls the
         // style from under the opening list.
         controls::FocusColour::attach(*combo);
+        // A typed name is taken at Enter, Tab or leaving, never at its first letter; typing never
+        // reaches the first entry, which removes the criterion.
+        controls::TypeSearch::attach(*combo, 1);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i] { choiceChosen(i); });
         m_cboMechSuchen[static_cast<std::size_t>(i)] = combo;
     }
@@ -146,6 +152,13 @@ uctlPropertySearch::uctlPropertySearch(QWidget* parent) : PropertySearchPanel(pa
     connect(m_cmdMechEintragLoeschen, &QPushButton::clicked, this, &uctlPropertySearch::deleteEntry);
     connect(m_cmdMechListeLoeschen, &QPushButton::clicked, this, &uctlPropertySearch::clearList);
     connect(m_grdMechSuchen, &controls::Grid::EnterCell, this, &uctlPropertySearch::enterCell);
+    // A click on the current cell enters no cell: after a message hid the editors, it opens the
+    // cell's editor all the same.
+    connect(m_grdMechSuchen, &controls::Grid::Click, this, [this] {
+        if (!editorShown()) {
+            enterCell();
+        }
+    });
     connect(m_grdMechSuchen, &controls::Grid::AfterScroll, this, &uctlPropertySearch::hideEditors);
     connect(m_grdMechTrefferliste, &controls::Grid::RowColChange, this, &uctlPropertySearch::ShowProperties);
     connect(m_grdMechTrefferliste, &controls::Grid::DblClick, this, &uctlPropertySearch::openHit);
@@ -272,6 +285,8 @@ void uctlPropertySearch::InitGrids() {
         hits.setColWidth(c, 0);
     }
     hits.setRowHeightMin(fontMetrics().height() * Twips + 20);
+    // Designations read from the left, a material number among them too, not right as a number.
+    hits.setColAlignment(PropertyHitList::Designation, controls::CellAlign::LeftCenter);
 
     auto& grid = *m_grdMechSuchen;
     grid.setCols(criteria::Columns);
@@ -422,6 +437,37 @@ void uctlPropertySearch::hideEditors() {
     }
 }
 
+bool uctlPropertySearch::editorShown() const {
+    return std::any_of(m_cboMechSuchen.begin(), m_cboMechSuchen.end(),
+                       [](const QWidget* w) { return w->isVisible(); }) ||
+           std::any_of(m_txtMechSuchen.begin(), m_txtMechSuchen.end(),
+                       [](const QWidget* w) { return w->isVisible(); });
+}
+
+QRect uctlPropertySearch::editorRect(const QWidget& editor) const {
+    QRect rect = m_grdMechSuchen->cellRect();
+    const auto* combo = qobject_cast<const QComboBox*>(&editor);
+    if (combo == nullptr) {
+        return rect;
+    }
+    // Its entries whole beside the list's arrow, the one chosen and those typing reaches on the way:
+    // the list may reach over the next cells, as far as the grid goes.
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.frame = true;
+    option.currentText = combo->currentText();
+    const QSize needed =
+        combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, rect.height()), combo);
+    const int room = m_grdMechSuchen->viewport()->geometry().right() + 1 - rect.left();
+    rect.setWidth(std::max(rect.width(), std::min(needed.width(), room)));
+    return rect;
+}
+
 void uctlPropertySearch::enterCell() {
     auto& grid = *m_grdMechSuchen;
     const int row = grid.Row();
@@ -464,7 +510,7 @@ void uctlPropertySearch::enterCell() {
     }
     editor->setProperty("tagRow", row);
     editor->setProperty("tagCol", col);
-    editor->setGeometry(grid.cellRect());
+    editor->setGeometry(editorRect(*editor));
     editor->show();
     editor->raise();
     editor->setFocus();
@@ -527,7 +573,7 @@ void uctlPropertySearch::choiceChosen(int index) {
     // The entry may need a wider column; the editor stays over its cell.
     InitSearchGrid();
     if (combo.isVisible() && grid.Row() == row && grid.Col() == col) {
-        combo.setGeometry(grid.cellRect());
+        combo.setGeometry(editorRect(combo));
     }
 }
 

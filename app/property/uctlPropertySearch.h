@@ -7,6 +7,7 @@
 #include "platform/Event.h"
 #include "shell/contract/Panels.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <chrono>
@@ -85,6 +86,11 @@ private:
 
     // Criteria grid
     void enterCell();
+    /// Whether an editor of the criteria grid is open.
+    [[nodiscard]] bool editorShown() const;
+    /// Where an editor stands over the current cell: the cell, and for a list as much more to the
+    /// right as its longest entry needs.
+    [[nodiscard]] QRect editorRect(const QWidget& editor) const;
     void hideEditors();
     void writeBackNumber(int index);
     void choiceChosen(int index);

@@ -65,6 +65,7 @@ INSERT INTO tabDetails (Id_Sprache, Feld, Text) VALUES
     (0, 'Einheit', 'Einheit'),
     (0, 'Bei', 'bei'),
     (0, 'NichtAlleGelesen', 'Weitere Eigenschaftstabellen konnten nicht gelesen werden.'),
+    (0, 'KeineGelesen', 'Die Eigenschaftstabellen konnten nicht gelesen werden.'),
     (1, 'Normen', 'Normes'),
     (1, 'Stahlgruppe', 'Groupe d''aciers'),
     (1, 'Verwendungszweck', 'Domaine d''application'),
@@ -102,6 +103,7 @@ INSERT INTO tabDetails (Id_Sprache, Feld, Text) VALUES
     (1, 'Einheit', 'Unité'),
     (1, 'Bei', 'à'),
     (1, 'NichtAlleGelesen', 'D''autres tableaux de propriétés n''ont pas pu être lus.'),
+    (1, 'KeineGelesen', 'Les tableaux de propriétés n''ont pas pu être lus.'),
     (2, 'Normen', 'Standards'),
     (2, 'Stahlgruppe', 'Steel group'),
     (2, 'Verwendungszweck', 'Range of application'),
@@ -139,6 +141,7 @@ INSERT INTO tabDetails (Id_Sprache, Feld, Text) VALUES
     (2, 'Einheit', 'Unit'),
     (2, 'Bei', 'at'),
     (2, 'NichtAlleGelesen', 'Further property tables could not be read.'),
+    (2, 'KeineGelesen', 'The property tables could not be read.'),
     (3, 'Normen', 'Standards'),
     (3, 'Stahlgruppe', 'Steel group'),
     (3, 'Verwendungszweck', 'Range of application'),
@@ -175,4 +178,5 @@ INSERT INTO tabDetails (Id_Sprache, Feld, Text) VALUES
     (3, 'Klassifizierung', 'Classification'),
     (3, 'Einheit', 'Unit'),
     (3, 'Bei', 'at'),
-    (3, 'NichtAlleGelesen', 'Further property tables could not be read.');
+    (3, 'NichtAlleGelesen', 'Further property tables could not be read.'),
+    (3, 'KeineGelesen', 'The property tables could not be read.');

@@ -458,6 +458,7 @@ private:
         for (std::size_t i = 0; i < columns.size(); ++i) {
             if (used[i]) {
                 table.heads.push_back(caption(columns[i].caption));
+                table.marks.push_back(columns[i].marks);
             }
         }
         const Value* previous = nullptr;

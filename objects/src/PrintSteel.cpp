@@ -400,7 +400,10 @@ private:
         }
         markUnreadableUpTo(position);
         if (bags.Failure()) {
-            writeOverview(tables, PropertyBag{}, std::string(), caption("NichtAlleGelesen"));
+            // "Further tables" only where some table was read: a sheet without any says so plainly.
+            const bool someRead = bags.begin() != bags.end() || !bags.Unreadable().empty();
+            writeOverview(tables, PropertyBag{}, std::string(),
+                          caption(someRead ? "NichtAlleGelesen" : "KeineGelesen"));
         }
     }
 

@@ -25,8 +25,8 @@ void readTables(const pugi::xml_node& node, Report::Definition& definition) {
 std::vector<ReportColumn> readColumns(const pugi::xml_node& node, const char* element) {
     std::vector<ReportColumn> columns;
     for (const auto& column : node.children(element)) {
-        columns.push_back(
-            {attribute(column, "field"), attribute(column, "caption"), attribute(column, "flag")});
+        columns.push_back({attribute(column, "field"), attribute(column, "caption"), attribute(column, "flag"),
+                           column.attribute("marks").as_bool()});
     }
     return columns;
 }

@@ -14,6 +14,8 @@ struct ReportColumn {
     std::string field;
     std::string caption;
     std::string flag;
+    /// The column holds the footnote marks of the values in the column before it.
+    bool marks = false;
 };
 
 /// One entry of the main report's body, in the order shown.

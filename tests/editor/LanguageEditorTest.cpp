@@ -349,30 +349,42 @@ private slots:
         QVERIFY(messages.shown.empty());
     }
 
+    // Why, in the running language whatever the opener said, and the number in the title.
     void startHtmlReportsTheFailuresNumber() {
+        const WindowHelper::Opener notOpened = [](const QString&) {
+            return false;
+        };
+        const WindowHelper::Opener notFound = [](const QString&) -> bool {
+            throw platform::CallError(platform::err::FileNotFound, "Shell", "File not found");
+        };
+        const WindowHelper::Opener noNumber = [](const QString&) -> bool {
+            throw std::runtime_error("no desktop");
+        };
         struct Case {
             const char* what;
+            std::int32_t language;
             WindowHelper::Opener open;
             int result;
             const char* title;
             const char* text;
         };
         const Case cases[] = {
-            {"opened", [](const QString&) { return true; }, 33, nullptr, nullptr},
-            {"not opened", [](const QString&) { return false; }, 0, "Fehlernummer: 31",
-             "Kein Programm zum Öffnen gefunden."},
-            {"failed with a number",
-             [](const QString&) -> bool {
-                 throw platform::CallError(platform::err::FileNotFound, "Shell", "File not found");
-             },
-             0, "Fehlernummer: 53", "File not found"},
-            {"failed without a number",
-             [](const QString&) -> bool { throw std::runtime_error("no desktop"); }, 0, "Fehlernummer: 5",
-             "no desktop"},
+            {"opened", 1, [](const QString&) { return true; }, 33, nullptr, nullptr},
+            {"not opened, German", 0, notOpened, 0, "Fehlernummer: 31", "Kein Programm zum Öffnen gefunden."},
+            {"not opened, French", 1, notOpened, 0, "Fehlernummer: 31",
+             "Aucun programme n'a pu ouvrir la page."},
+            {"not opened, English", 2, notOpened, 0, "Fehlernummer: 31", "No program could open the page."},
+            {"not opened, user-defined", 3, notOpened, 0, "Fehlernummer: 31",
+             "No program could open the page."},
+            {"failed with a number, German", 0, notFound, 0, "Fehlernummer: 53", "Datei nicht gefunden."},
+            {"failed with a number, French", 1, notFound, 0, "Fehlernummer: 53", "Fichier introuvable."},
+            {"failed without a number, English", 2, noNumber, 0, "Fehlernummer: 5", "Opening failed."},
+            {"failed without a number, French", 1, noNumber, 0, "Fehlernummer: 5", "L'ouverture a échoué."},
         };
         for (const Case& c : cases) {
             messages = FakeMessageBoxes{};
-            QVERIFY2(WindowHelper::StartHTML("/opt/gk/Hilfe/index.html", messages, c.open) == c.result,
+            QVERIFY2(WindowHelper::StartHTML("/opt/gk/Hilfe/index.html", messages, c.language, c.open) ==
+                         c.result,
                      c.what);
             if (c.title == nullptr) {
                 QVERIFY2(messages.shown.empty(), c.what);
@@ -381,14 +393,15 @@ private slots:
             QVERIFY2(messages.shown.size() == 1, c.what);
             QCOMPARE(messages.shown[0].title, QString(c.title));
             // What failed, and which file: the user may open it himself.
-            QCOMPARE(messages.shown[0].text, QString(c.text) + u"\n\n/opt/gk/Hilfe/index.html"_qs);
+            QCOMPARE(messages.shown[0].text, QString::fromUtf8(c.text) + u"\n\n/opt/gk/Hilfe/index.html"_qs);
             QCOMPARE(messages.shown[0].icon, platform::qt::MessageBoxes::Icon::Information);
         }
     }
 
-    // The desktop's own opener, as a desktop without a browser runs it: its exit status and what it
-    // said reach the user; the address it was given is the one asked for.
-    void startHtmlTellsWhatTheDesktopsOpenerSaid() {
+    // The desktop's own opener, as a desktop without a browser runs it: its exit status reaches the
+    // user, and why in the program's language rather than in the opener's English; the address it
+    // was given is the one asked for.
+    void startHtmlTellsWhyTheDesktopsOpenerFailed() {
         QTemporaryDir bin;
         QVERIFY(bin.isValid());
         const QString page = bin.filePath(u"Hilfe.html"_qs);
@@ -403,6 +416,7 @@ private slots:
         struct Case {
             const char* what;
             const char* script; // the opener's body; $1 is the address
+            std::int32_t language;
             QString address;
             int result;
             QString title;
@@ -410,15 +424,19 @@ private slots:
             bool run; // whether the opener was asked at all
         };
         const Case cases[] = {
-            {"no browser",
+            {"no browser, German",
              "echo 'xdg-open: 882: firefox: not found' >&2; echo 'xdg-open: no method available' >&2; exit 3",
-             page, 0, u"Fehlernummer: 3"_qs, u"xdg-open: no method available\n\n"_qs + page, true},
-            {"fails without a word", "exit 4", u"https://www.example.org/graukant"_qs, 0,
+             0, page, 0, u"Fehlernummer: 3"_qs, u"Kein Programm zum Öffnen gefunden.\n\n"_qs + page, true},
+            {"no browser, French",
+             "echo 'xdg-open: 882: firefox: not found' >&2; echo 'xdg-open: no method available' >&2; exit 3",
+             1, page, 0, u"Fehlernummer: 3"_qs, u"Aucun programme n'a pu ouvrir la page.\n\n"_qs + page,
+             true},
+            {"fails without a word", "exit 4", 0, u"https://www.example.org/graukant"_qs, 0,
              u"Fehlernummer: 4"_qs, u"Öffnen fehlgeschlagen.\n\nhttps://www.example.org/graukant"_qs, true},
-            {"opened", "exit 0", page, 33, {}, {}, true},
-            {"a name with blanks and a hash", "exit 0", spaced, 33, {}, {}, true},
-            {"a page that is not there", "exit 0", bin.filePath(u"fehlt.html"_qs), 0, u"Fehlernummer: 53"_qs,
-             u"Datei nicht gefunden.\n\n"_qs + bin.filePath(u"fehlt.html"_qs), false},
+            {"opened", "exit 0", 1, page, 33, {}, {}, true},
+            {"a name with blanks and a hash", "exit 0", 2, spaced, 33, {}, {}, true},
+            {"a page that is not there", "exit 0", 2, bin.filePath(u"fehlt.html"_qs), 0,
+             u"Fehlernummer: 53"_qs, u"File not found.\n\n"_qs + bin.filePath(u"fehlt.html"_qs), false},
         };
         const QByteArray path = qgetenv("PATH");
         const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
@@ -432,7 +450,7 @@ private slots:
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             messages = FakeMessageBoxes{};
-            QVERIFY2(WindowHelper::StartHTML(c.address, messages) == c.result, c.what);
+            QVERIFY2(WindowHelper::StartHTML(c.address, messages, c.language) == c.result, c.what);
             if (c.title.isEmpty()) {
                 QVERIFY2(messages.shown.empty(), c.what);
             } else {

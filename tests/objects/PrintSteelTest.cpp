@@ -364,18 +364,21 @@ TEST(PrintSteelDataTest, AnUnreadableMatrixIsMarkedInItsPlaceToldOnceAndTheRestP
 
 // A query for the steel's property tables that fails is told once, by the steel, whether a page read
 // the tables before or the print is the first to: every print then gives the sheet, whose property
-// section says that the tables could not all be read, and raises nothing of its own.
+// section says that the tables could not be read ("further tables" only where some were), and raises
+// nothing of its own.
 TEST(PrintSteelDataTest, AFailedPropertyQueryIsToldOnceAndEveryPrintSaysSoOnTheSheet) {
     struct Case {
         const char* name;
         const char* change;
         bool readBefore;
+        const char* notice;
     };
+    const char* const none = "Die Eigenschaftstabellen konnten nicht gelesen werden.";
     const Case cases[] = {
-        {"no kinds, read by a page before", "DROP TABLE tabEigenschaftskennung;", true},
-        {"no kinds, first read by the print", "DROP TABLE tabEigenschaftskennung;", false},
+        {"no kinds, read by a page before", "DROP TABLE tabEigenschaftskennung;", true, none},
+        {"no kinds, first read by the print", "DROP TABLE tabEigenschaftskennung;", false, none},
         {"no matrix, read by a page before",
-         "ALTER TABLE tabEigenschaftsMatrix RENAME COLUMN Eigenschaft_D TO Kaputt;", true},
+         "ALTER TABLE tabEigenschaftsMatrix RENAME COLUMN Eigenschaft_D TO Kaputt;", true, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,8 +394,7 @@ TEST(PrintSteelDataTest, AFailedPropertyQueryIsToldOnceAndEveryPrintSaysSoOnTheS
             print.PrintMechanicalProperties = true;
             print.PrintStandards = true;
             const auto text = program.print(print);
-            EXPECT_NE(text.find("Eigenschaften\n=============\nWeitere Eigenschaftstabellen konnten nicht "
-                                "gelesen werden.\n"),
+            EXPECT_NE(text.find("Eigenschaften\n=============\n" + std::string(c.notice) + "\n"),
                       std::string::npos)
                 << text;
             EXPECT_NE(text.find("Normen\n"), std::string::npos) << text;

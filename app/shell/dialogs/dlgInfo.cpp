@@ -73,7 +73,8 @@ QString dlgInfo::address() const {
 
 void dlgInfo::lblAnzeige_Click(int index) {
     if (index == AddressIndex) {
-        orvik::common::editor::WindowHelper::StartHTML(address(), m_messages, m_open);
+        orvik::common::editor::WindowHelper::StartHTML(
+            address(), m_messages, m_language != nullptr ? m_language->Language() : 0, m_open);
     }
 }
 
@@ -95,7 +96,8 @@ void dlgInfo::cmdSysinfo_Click() {
     // No is the default: Enter does not send the user to the browser.
     if (m_messages.show(this, text, programTitle(), Messages::Icon::Information, Messages::Buttons::YesNo,
                         Messages::Answer::No) == Messages::Answer::Yes) {
-        orvik::common::editor::WindowHelper::StartHTML(page, m_messages, m_open);
+        orvik::common::editor::WindowHelper::StartHTML(
+            page, m_messages, m_language != nullptr ? m_language->Language() : 0, m_open);
     }
 }
 

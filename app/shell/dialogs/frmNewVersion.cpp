@@ -11,7 +11,7 @@ namespace shell::dialogs {
 
 frmNewVersion::frmNewVersion(QWidget* parent, contract::DialogLanguage* language, std::int32_t languageNumber,
                              platform::qt::MessageBoxes& messages, UrlOpener open)
-    : QDialog(parent), m_messages(messages), m_open(std::move(open)) {
+    : QDialog(parent), m_language(languageNumber), m_messages(messages), m_open(std::move(open)) {
     setObjectName(QStringLiteral("frmNewVersion"));
     auto* layout = new QVBoxLayout(this);
     m_message = new QLabel(this);
@@ -56,7 +56,7 @@ QString frmNewVersion::message() const {
 }
 
 void frmNewVersion::lblLink_Click() {
-    orvik::common::editor::WindowHelper::StartHTML(m_address, m_messages, m_open);
+    orvik::common::editor::WindowHelper::StartHTML(m_address, m_messages, m_language, m_open);
 }
 
 } // namespace shell::dialogs

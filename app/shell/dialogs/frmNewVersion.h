@@ -28,6 +28,7 @@ public:
     void lblLink_Click();
 
 private:
+    std::int32_t m_language;
     platform::qt::MessageBoxes& m_messages;
     UrlOpener m_open;
     QLabel* m_message;

@@ -3,6 +3,7 @@
 #include "DataSheetOutput.h"
 #include "DataSheetPainter.h"
 #include "DialogSupport.h"
+#include "common/editor/WindowHelper.h"
 #include "objects/Report.h"
 #include "platform/CallError.h"
 #include "shell/contract/ErrorWindow.h"
@@ -47,6 +48,8 @@ frmPrintPreview::frmPrintPreview(QWidget* parent, QPrinter& printer,
         preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
     }
     resize(900, 1000);
+    // The page's foot and the end of the scroll bar stay on a small or scaled screen.
+    orvik::common::editor::WindowHelper::FitToScreen(this);
 }
 
 void frmPrintPreview::paintPages(QPrinter* printer) const {

@@ -58,6 +58,9 @@ constexpr BoxLayout Boxes[] = {{0, "Alle Angaben", false},
 // "Physikalische Eigenschaften".
 constexpr int RangeBeside[] = {14, 6, 5, 7};
 
+// Characters the product-shape field shows of the chosen shape.
+constexpr int ShapeFieldLength = 16;
+
 // Restores the pointer on every way out.
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -99,6 +102,10 @@ frmPrintSettings::frmPrintSettings(const contract::DialogContext& context, std::
         if (box.index == Shapes) {
             m_shapes = new QComboBox(sections);
             nameControl(*m_shapes, "cboProductShape");
+            // The steel's shapes must not decide the window's width: the field keeps one width and
+            // its open list widens to the longest shape.
+            m_shapes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            m_shapes->setMinimumContentsLength(ShapeFieldLength);
             grid->addWidget(m_shapes, row, 2);
         }
         const int index = box.index;

@@ -231,62 +231,103 @@ private:
         }
     }
 
-    [[nodiscard]] std::vector<double> naturalWidths(const DocumentTable& table) const {
-        std::vector<double> widths(table.heads.size(), 0.0);
-        const auto measure = [&](const std::vector<std::string>& cells, const QFont& font) {
-            for (std::size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
-                widths[i] = std::max(widths[i], advance(font, qt(cells[i])) + 2 * m_pad + 1);
-            }
+    // How wide each column is with its texts on one line, and how narrow it may get: its head
+    // wrapped at its spaces, never inside a word, its values whole. Neither is wider than half the
+    // page; a longer value wraps.
+    struct ColumnWidths {
+        std::vector<double> natural;
+        std::vector<double> least;
+    };
+
+    [[nodiscard]] ColumnWidths columnWidths(const DocumentTable& table) const {
+        const auto count = table.heads.size();
+        ColumnWidths widths{std::vector<double>(count, 0.0), std::vector<double>(count, 0.0)};
+        const auto width = [this](const QFont& font, const QString& text) {
+            return std::min(advance(font, text) + 2 * m_pad + 1, m_width / 2);
         };
-        measure(table.heads, m_bold);
-        for (const auto& row : table.rows) {
-            if (!row.group) {
-                measure(row.cells, m_font);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto head = qt(table.heads[i]);
+            widths.natural[i] = width(m_bold, head);
+            for (const auto& word : head.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                widths.least[i] = std::max(widths.least[i], width(m_bold, word));
             }
         }
-        for (auto& w : widths) {
-            w = std::min(w, m_width / 2);
+        for (const auto& row : table.rows) {
+            for (std::size_t i = 0; !row.group && i < row.cells.size() && i < count; ++i) {
+                const double value = width(m_font, qt(row.cells[i]));
+                widths.natural[i] = std::max(widths.natural[i], value);
+                widths.least[i] = std::max(widths.least[i], value);
+            }
         }
         return widths;
     }
 
-    // Column groups that each fit the page; every group after the first repeats column 0.
-    [[nodiscard]] std::vector<std::vector<std::size_t>>
-    columnGroups(const std::vector<double>& widths) const {
+    // Column groups that each fit the page with their heads wrapped; every group after the first
+    // repeats column 0, and a column of marks goes with the column whose values it marks.
+    [[nodiscard]] std::vector<std::vector<std::size_t>> columnGroups(const std::vector<double>& least,
+                                                                     const std::vector<bool>& marks) const {
+        const auto marking = [&marks](std::size_t i) {
+            return i < marks.size() && marks[i];
+        };
         std::vector<std::vector<std::size_t>> groups{{0}};
-        double used = widths.empty() ? 0 : widths[0];
-        for (std::size_t i = 1; i < widths.size(); ++i) {
-            if (used + widths[i] > m_width && groups.back().size() > 1) {
-                groups.push_back({0});
-                used = widths[0];
+        double used = least.empty() ? 0 : least[0];
+        for (std::size_t i = 1; i < least.size();) {
+            auto end = i + 1;
+            while (end < least.size() && marking(end)) {
+                ++end;
             }
-            groups.back().push_back(i);
-            used += widths[i];
+            const double span = std::accumulate(least.begin() + static_cast<std::ptrdiff_t>(i),
+                                                least.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
+            if (used + span > m_width && groups.back().size() > 1) {
+                groups.push_back({0});
+                used = least[0];
+            }
+            for (; i < end; ++i) {
+                groups.back().push_back(i);
+            }
+            used += span;
         }
         return groups;
+    }
+
+    // The widths of a group's columns: each on one line where they all fit the page, otherwise the
+    // room beyond their least widths shared in proportion to what each would take more.
+    [[nodiscard]] std::vector<double> fitted(const std::vector<std::size_t>& columns,
+                                             const ColumnWidths& widths) const {
+        double natural = 0;
+        double least = 0;
+        for (const auto column : columns) {
+            natural += widths.natural[column];
+            least += widths.least[column];
+        }
+        std::vector<double> fit;
+        const double share = natural > least ? std::max(m_width - least, 0.0) / (natural - least) : 0.0;
+        for (const auto column : columns) {
+            const double wanted = widths.natural[column];
+            fit.push_back(
+                natural <= m_width ? wanted : widths.least[column] + (wanted - widths.least[column]) * share);
+        }
+        return fit;
     }
 
     void table(const DocumentTable& table) {
         if (table.heads.empty()) {
             return;
         }
-        const auto natural = naturalWidths(table);
-        const auto groups = columnGroups(natural);
+        const auto widths = columnWidths(table);
+        const auto groups = columnGroups(widths.least, table.marks);
         const bool grouped =
             std::any_of(table.rows.begin(), table.rows.end(), [](const DocumentRow& r) { return r.group; });
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            std::vector<double> widths;
-            for (const auto column : groups[g]) {
-                widths.push_back(natural[column]);
-            }
-            const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+            auto fit = fitted(groups[g], widths);
+            const double total = std::accumulate(fit.begin(), fit.end(), 0.0);
             if (grouped && groups.size() == 1 && total < m_width) {
                 // Tables with group lines run across the page, as the lines do.
-                for (auto& w : widths) {
+                for (auto& w : fit) {
                     w *= m_width / total;
                 }
             }
-            chunk(table, groups[g], widths, g == 0 ? m_pad * 2 : lineHeight(m_font) * 0.5);
+            chunk(table, groups[g], fit, g == 0 ? m_pad * 2 : lineHeight(m_font) * 0.5);
         }
     }
 

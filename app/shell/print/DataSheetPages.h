@@ -31,13 +31,14 @@ struct Page {
 
 /// The data sheet laid out into pages of one size for one paint device, whose resolution the font
 /// metrics follow. Sections keep their caption with their first rows, and a heading and the title
-/// above a table stay with its first rows; a table too wide for the page goes on in further column
-/// groups that repeat its first column, a table broken by a page repeats its column heads and the
-/// group lines (form, state, property) its next rows stand under, a text under a heading (a
-/// supplier's parts) goes on under that heading repeated and keeps its first line with the second
-/// (a heading without lines ends the heading before it), a table's footnotes stay together on the
-/// page of its last row, and every text wraps at the page width.
-/// Lengths are in the device's pixels. Holds no reference to the document or the device once made.
+/// above a table stay with its first rows; a table's heads wrap at their spaces before a table too
+/// wide for the page goes on in further column groups that repeat its first column (a column of
+/// footnote marks never leaving the column it marks), a table broken by a page repeats its column heads and
+/// the group lines (form, state, property) its next rows stand under, a text under a heading (a supplier's
+/// parts) goes on under that heading repeated and keeps its first line with the second (a heading without
+/// lines ends the heading before it), a table's footnotes stay together on the page of its last row, and
+/// every text wraps at the page width. Lengths are in the device's pixels. Holds no reference to the document
+/// or the device once made.
 class DataSheetPages {
 public:
     /// `pageSize` is the printable area of a page; `font` the font of the body text, from which

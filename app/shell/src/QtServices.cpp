@@ -43,8 +43,9 @@ QString QtFileDialogs::chosen(QFileDialog& dialog) {
                : QString();
 }
 
-DesktopHelp::DesktopHelp(HelpFile helpFile, MessageBoxes& messages, Open open)
-    : m_helpFile(std::move(helpFile)), m_messages(messages), m_open(std::move(open)) {}
+DesktopHelp::DesktopHelp(Language language, HelpFile helpFile, MessageBoxes& messages, Open open)
+    : m_language(std::move(language)), m_helpFile(std::move(helpFile)), m_messages(messages),
+      m_open(std::move(open)) {}
 
 QUrl DesktopHelp::address(const QString& helpFile, int contextId) {
     QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
@@ -54,30 +55,34 @@ QUrl DesktopHelp::address(const QString& helpFile, int contextId) {
 
 void DesktopHelp::showHelp(int contextId) {
     if (m_helpFile) {
-        orvik::common::editor::WindowHelper::StartHTML(address(m_helpFile(), contextId).toString(),
-                                                       m_messages, m_open);
+        const auto language = m_language ? m_language() : 0;
+        orvik::common::editor::WindowHelper::StartHTML(address(m_helpFile(language), contextId).toString(),
+                                                       m_messages, language, m_open);
     }
 }
 
-QtErrorWindow::QtErrorWindow(std::filesystem::path programFolder,
-                             std::function<orvik::common::cls_Language*()> language,
+QtErrorWindow::QtErrorWindow(std::filesystem::path programFolder, Language language, Texts texts,
                              contract::FileDialogs* fileDialogs, MessageBoxes* messages, Versions versions)
-    : m_programFolder(std::move(programFolder)), m_language(std::move(language)), m_fileDialogs(fileDialogs),
-      m_messages(messages), m_versions(std::move(versions)) {}
+    : m_programFolder(std::move(programFolder)), m_language(std::move(language)), m_texts(std::move(texts)),
+      m_fileDialogs(fileDialogs), m_messages(messages), m_versions(std::move(versions)) {}
+
+std::unique_ptr<frmError> QtErrorWindow::window(QWidget* parent) const {
+    auto window = std::make_unique<frmError>(m_language ? m_language() : 2, m_fileDialogs, m_messages,
+                                             m_versions, parent);
+    contract::adjustCaptions(m_texts ? m_texts() : nullptr, *window);
+    window->setProgramFolder(m_programFolder);
+    return window;
+}
 
 void QtErrorWindow::ShowErrorForm(QWidget* parent, const QString& modul, const QString& procedure,
                                   std::int32_t number, const QString& description) {
     BusyCursor::restoreAll();
-    orvik::common::cls_Language* language = m_language ? m_language() : nullptr;
-    frmError window(language != nullptr ? language->Language() : 2, m_fileDialogs, m_messages, m_versions,
-                    parent);
-    contract::adjustCaptions(language, window);
-    window.setProgramFolder(m_programFolder);
-    window.setModul(modul);
-    window.setProdedure(procedure);
-    window.setNumber(number);
-    window.setDescription(description);
-    window.exec();
+    const auto shown = window(parent);
+    shown->setModul(modul);
+    shown->setProdedure(procedure);
+    shown->setNumber(number);
+    shown->setDescription(description);
+    shown->exec();
 }
 
 } // namespace shell

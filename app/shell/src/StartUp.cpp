@@ -75,6 +75,7 @@ std::unique_ptr<frmMain> StartUp::run(const ProgramFiles& files, frmMain::Servic
     std::unique_ptr<frmSplash> splash;
     if (showSplash) {
         splash = std::make_unique<frmSplash>(services.messageBoxes);
+        splash->setLanguage(startLanguage.Language());
         splash->show();
         splash->repaint();
         QCoreApplication::processEvents();

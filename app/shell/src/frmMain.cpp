@@ -12,6 +12,7 @@
 #include "common/cls_Language.h"
 #include "common/editor/LanguageEditorDatabase.h"
 #include "common/editor/LanguageSettingsDialog.h"
+#include "common/editor/WindowHelper.h"
 #include "objects/Application.h"
 #include "objects/CombinationResultBuilder.h"
 #include "objects/Error.h"
@@ -607,7 +608,9 @@ void frmMain::sizeWindow() {
     }
     resize(std::max(MinimumWidthPx, std::min(1100, work.width())),
            std::max(minimumHeight, std::min(760, work.height())));
-    move(work.center() - QPoint(width() / 2, height() / 2));
+    // The frame of the window manager counts too: the status bar stays on a small or scaled screen.
+    orvik::common::editor::WindowHelper::FitToScreen(this);
+    move(work.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

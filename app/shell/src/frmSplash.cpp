@@ -80,7 +80,7 @@ QString frmSplash::webAddress() const {
 
 void frmSplash::lblURL_Click() {
     if (m_messages != nullptr) {
-        orvik::common::editor::WindowHelper::StartHTML(webAddress(), *m_messages, m_open);
+        orvik::common::editor::WindowHelper::StartHTML(webAddress(), *m_messages, m_language, m_open);
     }
 }
 

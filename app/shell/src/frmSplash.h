@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
 
     /// `messages` tells the user when the address cannot be opened (without one it is not opened).
     explicit frmSplash(MessageBoxes* messages = nullptr, UrlOpener open = {}, QWidget* parent = nullptr);
+    /// The language in which a failure to open the address is told (German until set).
+    void setLanguage(std::int32_t language) { m_language = language; }
     [[nodiscard]] int progress() const;
     [[nodiscard]] QString addressBlock() const;
     [[nodiscard]] QString webAddress() const;
@@ -55,6 +58,7 @@ private:
     QLabel* m_address = nullptr;       // owned by the window
     MessageBoxes* m_messages;
     UrlOpener m_open;
+    std::int32_t m_language = 0;
     QElapsedTimer m_shown;
 };
 

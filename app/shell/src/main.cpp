@@ -2,6 +2,7 @@
 #include "IdleReport.h"
 #include "MessageBoxNotifier.h"
 #include "ProgramDialogs.h"
+#include "ProgramLanguage.h"
 #include "ProgramPanels.h"
 #include "ProgramVersion.h"
 #include "QtServices.h"
@@ -37,17 +38,16 @@ int main(int argc, char* argv[]) {
 
     shell::QtFileDialogs fileDialogs;
     std::unique_ptr<shell::frmMain> window;
+    // Until the main window's application object owns the language, the one the start reads.
+    const shell::ProgramLanguage language(window,
+                                          static_cast<std::int32_t>(files.settings().CurrentLanguage()));
     shell::DesktopHelp help(
-        [files, &window] {
-            // Before the main window (and its application object) exists, the help is the German one.
-            const auto language =
-                window && window->Application() ? window->Application()->Language().value() : 0;
-            return QString::fromStdString(files.HelpFile(language).string());
-        },
+        [&language] { return language.number(); },
+        [files](std::int32_t number) { return QString::fromStdString(files.HelpFile(number).string()); },
         messageBoxes);
     shell::QtErrorWindow errorWindow(
-        files.programFolder(), [&window] { return window ? window->languageClass() : nullptr; }, &fileDialogs,
-        &messageBoxes,
+        files.programFolder(), [&language] { return language.number(); },
+        [&language] { return language.texts(); }, &fileDialogs, &messageBoxes,
         [&window]() -> std::pair<QString, QString> {
             if (!window || !window->Application()) {
                 return {};

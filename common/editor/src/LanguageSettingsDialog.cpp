@@ -16,8 +16,8 @@ void showLanguageSettings(orvik::common::cls_Language& language, LanguageEditorD
     // The help file of the library's windows is the one the service was given.
     const auto help = [&language, &messages, &openHelp] {
         if (!language.helpFile().empty()) {
-            static_cast<void>(
-                WindowHelper::StartHTML(QString::fromStdString(language.helpFile()), messages, openHelp));
+            static_cast<void>(WindowHelper::StartHTML(QString::fromStdString(language.helpFile()), messages,
+                                                      language.Language(), openHelp));
         }
     };
     new HelpKey(settings, help);

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -77,24 +78,102 @@ private:
     int m_total = 0;
 };
 
+/// Keeps a window, its frame included, within the available area of its screen: made smaller when
+/// it is larger, and moved into the area when it is shown reaching beyond it. Until the window
+/// manager's frame is known an estimate of a title bar and border stands for it; once it is known
+/// the window is fitted once more, and then left where the user puts it. Owned by the window.
+class ScreenFit final : public QObject {
+public:
+    static constexpr const char* Name = "gk_ScreenFit";
+
+    explicit ScreenFit(QWidget& window) : QObject(&window), m_window(window) {
+        setObjectName(QLatin1String(Name));
+        window.installEventFilter(this);
+    }
+
+    void fit() const {
+        const QScreen* screen = screenOf(&m_window);
+        if (screen == nullptr || m_window.isMaximized() || m_window.isFullScreen()) {
+            return;
+        }
+        const QRect area = screen->availableGeometry();
+        const QMargins frame = frameMargins();
+        const QSize room(std::max(1, area.width() - frame.left() - frame.right()),
+                         std::max(1, area.height() - frame.top() - frame.bottom()));
+        m_window.setMinimumSize(m_window.minimumSize().boundedTo(room));
+        const QSize size = m_window.size().boundedTo(room);
+        if (size != m_window.size()) {
+            m_window.resize(size);
+        }
+        if (!m_window.isVisible()) {
+            return; // placed as it is shown
+        }
+        const QSize outer = size.grownBy(frame);
+        const QPoint at(std::clamp(m_window.x(), area.left(), area.right() + 1 - outer.width()),
+                        std::clamp(m_window.y(), area.top(), area.bottom() + 1 - outer.height()));
+        if (at != m_window.pos()) {
+            m_window.move(at);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window) {
+            if (event->type() == QEvent::Show) {
+                m_framed = framed();
+                fit();
+            } else if (!m_framed && m_window.isVisible() && framed()) {
+                m_framed = true;
+                fit();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    [[nodiscard]] bool framed() const { return m_window.frameGeometry() != m_window.geometry(); }
+
+    [[nodiscard]] QMargins frameMargins() const {
+        if (framed()) {
+            const QRect outer = m_window.frameGeometry();
+            const QRect inner = m_window.geometry();
+            return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom()};
+        }
+        const int border = 4;
+        const int title = m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &m_window);
+        return {border, title + border, border, border};
+    }
+
+    QWidget& m_window;
+    bool m_framed = false;
+};
+
 /// The address as the user knows it: a local file by its path, anything else as written.
 QString shownAddress(const QString& address) {
     const QUrl url = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
     return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : address;
 }
 
-/// What the desktop's opener says by its exit status when it writes nothing itself.
-QString openerFailure(int status) {
-    switch (status) {
-    case 1:
-        return QStringLiteral("Fehler in der Befehlszeile.");
-    case 2:
-        return QStringLiteral("Datei nicht gefunden.");
-    case 3:
-        return QStringLiteral("Kein Programm zum Öffnen gefunden.");
-    default:
-        return QStringLiteral("Öffnen fehlgeschlagen.");
-    }
+/// Why a file or address could not be opened, by the failure's number (the opener's exit status,
+/// the shell's "no association" or "file not found"), in the language given (0 German, 1 French,
+/// else English): what the opener itself says is in the desktop's language, not the program's.
+QString failureText(std::int32_t number, std::int32_t language) {
+    enum Reason { CommandLine, NotFound, NoProgram, Failed };
+    const Reason reason = number == 1                                            ? CommandLine
+                          : number == 2 || number == platform::err::FileNotFound ? NotFound
+                          : number == 3 || number == WindowHelper::NoProgram     ? NoProgram
+                                                                                 : Failed;
+    static const char* const texts[3][4] = {
+        {"Fehler in der Befehlszeile.", "Datei nicht gefunden.", "Kein Programm zum Öffnen gefunden.",
+         "Öffnen fehlgeschlagen."},
+        {"Erreur dans la ligne de commande.", "Fichier introuvable.",
+         "Aucun programme n'a pu ouvrir la page.", "L'ouverture a échoué."},
+        {"Error in the command line.", "File not found.", "No program could open the page.",
+         "Opening failed."},
+    };
+    const int row = language == 0 ? 0 : (language == 1 ? 1 : 2);
+    return QString::fromUtf8(texts[row][reason]);
 }
 
 } // namespace
@@ -102,7 +181,7 @@ QString openerFailure(int status) {
 bool WindowHelper::openWithDesktop(const QString& address) {
     const QUrl url = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        throw platform::CallError(platform::err::FileNotFound, "Shell", openerFailure(2).toStdString());
+        throw platform::CallError(platform::err::FileNotFound, "Shell", failureText(2, 0).toStdString());
     }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
@@ -134,7 +213,8 @@ bool WindowHelper::openWithDesktop(const QString& address) {
     const QStringList said =
         QString::fromLocal8Bit(process->readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     const QString last = said.isEmpty() ? QString() : said.last().trimmed();
-    throw platform::CallError(status, "Shell", (last.isEmpty() ? openerFailure(status) : last).toStdString());
+    throw platform::CallError(status, "Shell",
+                              (last.isEmpty() ? failureText(status, 0) : last).toStdString());
 }
 
 void WindowHelper::SetDropWidth(QWidget* /*parent*/, std::int32_t lNew_DropWidth, QComboBox* combo) {
@@ -161,10 +241,12 @@ void WindowHelper::ShowInfo(QWidget* owner, const QString& sApp, const QString& 
     messages.about(owner, sApp, sSonstig, lIcon);
 }
 
-int WindowHelper::StartHTML(const QString& sSide, platform::qt::MessageBoxes& messages, const Opener& open) {
-    // The text names what was to be opened: the user may open it himself.
-    const auto fail = [&messages, &sSide](const QString& text, std::int32_t number) {
-        messages.show(nullptr, text + QStringLiteral("\n\n") + shownAddress(sSide),
+int WindowHelper::StartHTML(const QString& sSide, platform::qt::MessageBoxes& messages, std::int32_t language,
+                            const Opener& open) {
+    // The text says why in the program's language and names what was to be opened: the user may
+    // open it himself.
+    const auto fail = [&messages, &sSide, language](std::int32_t number) {
+        messages.show(nullptr, failureText(number, language) + QStringLiteral("\n\n") + shownAddress(sSide),
                       QStringLiteral("Fehlernummer: ") + QString::number(number),
                       platform::qt::MessageBoxes::Icon::Information, platform::qt::MessageBoxes::Buttons::Ok);
         return 0;
@@ -173,12 +255,12 @@ int WindowHelper::StartHTML(const QString& sSide, platform::qt::MessageBoxes& me
         if (open ? open(sSide) : openWithDesktop(sSide)) {
             return 33; // the shell's codes: above 32 is success
         }
-        return fail(openerFailure(3), NoProgram);
+        return fail(NoProgram);
     } catch (const platform::CallError& e) {
-        return fail(QString::fromStdString(e.description()), e.number());
-    } catch (const std::exception& e) {
+        return fail(e.number());
+    } catch (const std::exception&) {
         // A failure without a number of its own counts as a failed call of the shell.
-        return fail(QString::fromStdString(e.what()), platform::err::InvalidProcedureCall);
+        return fail(platform::err::InvalidProcedureCall);
     }
 }
 
@@ -195,6 +277,17 @@ void WindowHelper::GetScreenHeightWidth(std::int32_t& lHoehe, std::int32_t& lBre
     const QRect geometry = screen != nullptr ? screen->geometry() : QRect();
     lHoehe = geometry.height() * TwipsPerPixel;
     lBreite = geometry.width() * TwipsPerPixel;
+}
+
+void WindowHelper::FitToScreen(QWidget* window) {
+    if (window == nullptr || !window->isWindow()) {
+        return;
+    }
+    auto* fit = window->findChild<ScreenFit*>(QLatin1String(ScreenFit::Name), Qt::FindDirectChildrenOnly);
+    if (fit == nullptr) {
+        fit = new ScreenFit(*window);
+    }
+    fit->fit();
 }
 
 void WindowHelper::Center_Form(QWidget* frm) {

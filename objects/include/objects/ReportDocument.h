@@ -17,6 +17,9 @@ struct DocumentRow {
 struct DocumentTable {
     std::vector<std::string> heads;
     std::vector<DocumentRow> rows;
+    /// Per column (or none at all): the column holds the footnote marks of the values in the column
+    /// before it, which a reader looks for beside them.
+    std::vector<bool> marks{};
 };
 
 /// A piece of a section: a heading line, lines of text (each its own line; an empty one is a

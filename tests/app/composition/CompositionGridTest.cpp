@@ -210,6 +210,34 @@ private slots:
         QCOMPARE(list->currentText(), QStringLiteral("Mo"));
     }
 
+    // Typing in the element list reaches the element whose symbol begins with all the letters
+    // typed ("Cr", not C), taken at Enter and not at the first letter; typing never reaches the
+    // entry that removes the row.
+    void typingInTheElementListReachesTheElementOfAllItsLetters() {
+        orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
+            .DirectElementInput(false);
+        auto g = grid(false);
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        g->editCell(1, uctlCompositionGrid::ColElement);
+        auto* list = qobject_cast<QComboBox*>(focused());
+        QVERIFY(list != nullptr && list->objectName() == QStringLiteral("cboElement"));
+        QVERIFY(list->findText(QStringLiteral("C")) > 0 && list->findText(QStringLiteral("Cr")) > 0);
+        QTest::keyClicks(list, QStringLiteral("Cr"));
+        QCOMPARE(list->currentText(), QStringLiteral("Cr"));
+        QCOMPARE(g->rows().rows().front().Element, std::string());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(g->rows().rows().front().Element, std::string("Cr"));
+        QCOMPARE(g->grid().Col(), int{uctlCompositionGrid::ColMin});
+
+        g->editCell(1, uctlCompositionGrid::ColElement);
+        list = qobject_cast<QComboBox*>(focused());
+        QVERIFY(list != nullptr);
+        QTest::keyClicks(list, list->itemText(0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(g->rows().count(), 1);
+        QCOMPARE(g->rows().rows().front().Element, std::string("Cr"));
+    }
+
     void theElementListOffersTheElementsAndRemovesRows() {
         orvik::common::ProgrammSettings(orvik::common::ProgrammSettings::LastStartedProgram())
             .DirectElementInput(false);

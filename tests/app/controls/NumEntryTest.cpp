@@ -68,13 +68,13 @@ private slots:
             QTest::newRow(tag + "letters refused") << sep << false << "1a2b"
                                                    << "12";
             QTest::newRow(tag + "one separator only") << sep << false << "1" + sep + "2" + sep + "3"
-                                                      << "1" + sep + "23";
+                                                      << "1" + sep + "2";
             QTest::newRow(tag + "the other separator is a decimal separator too")
                 << sep << false << "12" + other + "5"
                 << "12" + sep + "5";
             QTest::newRow(tag + "no second separator of the other kind")
                 << sep << false << "0" + sep + "5" + other + "5"
-                << "0" + sep + "55";
+                << "0" + sep + "5";
             QTest::newRow(tag + "three digits before the separator") << sep << false << "1234"
                                                                      << "123";
             QTest::newRow(tag + "two digits after it") << sep << false << "1" + sep + "234"
@@ -150,27 +150,34 @@ private slots:
     }
 
     // What the user typed and what the field shows, and how many keys it refused: each refused key
-    // beeps and flashes the field, so "0.5.5" cannot turn into 0.55 unseen.
+    // beeps and flashes the field. A refused decimal separator holds the field, red, until the user
+    // edits it: "0.5.5" keeps "0.5" rather than turn into 0.55, "1,5" in a whole-number field keeps
+    // "1" rather than turn into 15.
     void refusedKeysShowASign_data() {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<int>("back");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("refused");
+        QTest::addColumn<bool>("held");
         QTest::newRow("point: comma as decimal separator") << "." << 2 << "0,5"
-                                                           << "0.5" << 0;
+                                                           << "0.5" << 0 << false;
         QTest::newRow("comma: point as decimal separator") << "," << 2 << "0.5"
-                                                           << "0,5" << 0;
+                                                           << "0,5" << 0 << false;
         QTest::newRow("point: second separator") << "." << 2 << "0.5.5"
-                                                 << "0.55" << 1;
+                                                 << "0.5" << 2 << true;
+        QTest::newRow("point: second separator, more digits") << "." << 2 << "1.5.25"
+                                                              << "1.5" << 3 << true;
         QTest::newRow("comma: second separator of the other kind") << "," << 2 << "0,5.5"
-                                                                   << "0,55" << 1;
+                                                                   << "0,5" << 2 << true;
         QTest::newRow("point: letter") << "." << 2 << "1x"
-                                       << "1" << 1;
+                                       << "1" << 1 << false;
+        QTest::newRow("point: letter between digits") << "." << 2 << "1x2"
+                                                      << "12" << 1 << false;
         QTest::newRow("point: separator in a whole-number field") << "." << 0 << "1,5"
-                                                                  << "15" << 1;
+                                                                  << "1" << 2 << true;
         QTest::newRow("point: above the maximum") << "." << 2 << "5000"
-                                                  << "500" << 1;
+                                                  << "500" << 1 << false;
     }
     void refusedKeysShowASign() {
         QFETCH(QString, separator);
@@ -178,6 +185,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, refused);
+        QFETCH(bool, held);
         SeparatorScope scope(separator);
         Fields f;
         f.entry->setBackNumbers(back);
@@ -189,10 +197,34 @@ private slots:
         QCOMPARE(f.entry->flashing(), refused > 0);
         const QColor painted = f.entry->palette().color(QPalette::Base);
         QCOMPARE(painted == QColor(255, 255, 192), refused == 0);
+        if (held) {
+            // Still held once a flash would have ended; the next edit key lets go and acts.
+            QTest::qWait(400);
+            QVERIFY(f.entry->flashing());
+            QTest::keyClick(f.entry, Qt::Key_Backspace);
+            QCOMPARE(f.entry->text(), shown.chopped(1));
+            QTest::keyClicks(f.entry, "7");
+            QCOMPARE(f.entry->text(), shown.chopped(1) + "7");
+        }
         // The flash ends in the owner's colour.
         QTRY_VERIFY(!f.entry->flashing());
         QCOMPARE(f.entry->palette().color(QPalette::Base), QColor(255, 255, 192));
         QCOMPARE(f.entry->BackColor(), QColor(255, 255, 192));
+    }
+
+    // A field held by a refused separator lets go when it is left; the next time it takes keys.
+    void aHeldFieldLetsGoWhenLeft() {
+        SeparatorScope scope(".");
+        Fields f;
+        QTest::keyClicks(f.entry, "0.5.");
+        QVERIFY(f.entry->flashing());
+        f.other->setFocus();
+        QTRY_VERIFY(f.other->hasFocus());
+        QTRY_VERIFY(!f.entry->flashing());
+        f.entry->setFocus();
+        QTRY_VERIFY(f.entry->hasFocus());
+        QTest::keyClicks(f.entry, "5");
+        QCOMPARE(f.entry->text(), QStringLiteral("0.55"));
     }
 
     void valueRoundTrip_data() {

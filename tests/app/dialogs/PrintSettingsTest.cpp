@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -42,6 +43,8 @@ using shell::dialogs::frmPropertyPrintRange;
 using Box = frmPrintSettings::Box;
 
 struct Fixture {
+    explicit Fixture(apptest::SeenAs seen = apptest::S235JR) : steel(seen) {}
+
     apptest::SampleSteel steel;
     apptest::FakeMessageBoxes messages;
     apptest::FakeFileDialogs files;
@@ -169,6 +172,44 @@ private slots:
         QCOMPARE(again.chosenFont().pointSize(), 12);
     }
 
+    // The window opens at one width whatever the steel's product shapes and the font chosen last,
+    // and wide enough that every caption and the chosen shape show whole.
+    void theWindowHasOneWidthForEverySteel() {
+        QList<int> widths;
+        for (const auto& seen : {apptest::S235JR, apptest::X5CrNi18_10, apptest::C42CrMo4}) {
+            for (const auto* font : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+                Fixture f(seen);
+                {
+                    frmPrintSettings chosen(f.context(), f.steel.programFolder());
+                    chosen.cboFonts().setCurrentFont(QFont(QString::fromLatin1(font)));
+                    chosen.reject();
+                }
+                frmPrintSettings dialog(f.context(), f.steel.programFolder());
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                widths << dialog.width();
+                for (const auto* box : dialog.findChildren<QCheckBox*>()) {
+                    QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+                }
+                // A shape longer than the field shows whole in its open list.
+                auto& shapes = *dialog.findChild<QComboBox*>(QStringLiteral("cboProductShape"));
+                shapes.showPopup();
+                for (int i = 0; i < shapes.count(); ++i) {
+                    const auto text = shapes.itemText(i);
+                    QVERIFY2(shapes.view()->viewport()->width() >
+                                 shapes.fontMetrics().horizontalAdvance(text),
+                             qPrintable(text));
+                }
+                shapes.hidePopup();
+            }
+        }
+        QStringList texts;
+        for (const int width : widths) {
+            texts << QString::number(width);
+        }
+        QVERIFY2(widths.count(widths.first()) == widths.size(), qPrintable(texts.join(QStringLiteral(", "))));
+    }
+
     void choicesTheStoreCannotTakeAreToldNamingItsFile() {
         Fixture f;
         const auto store = platform::userSettingsFile("Graukant2007");
@@ -266,6 +307,31 @@ private slots:
         QVERIFY(text.find("Zugfestigkeit") == std::string::npos);
     }
 
+    // The preview, designed 900 × 1000, opens within the screen's available area, whatever the
+    // screen: the page's foot and the end of the scroll bar stay on screen.
+    void thePreviewOpensWithinTheScreen() {
+        Fixture f;
+        frmPrintSettings dialog(f.context(), f.steel.programFolder());
+        QRect shown;
+        QRect area;
+        dialog.showPreview = [&](frmPrintPreview& preview) {
+            preview.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
+            shown = preview.frameGeometry();
+            area = preview.screen()->availableGeometry();
+            preview.close();
+        };
+        dialog.cmdPrint_Click(0);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
+    }
+
     void aFailedWritingShowsTheErrorWindowAndPreviewsNothing_data() {
         QTest::addColumn<bool>("withoutTemplate");
         QTest::addRow("no print template") << true;
@@ -297,7 +363,7 @@ private slots:
     // With every section chosen the dialog reads the steel's property lists four times and the writer
     // reads its tables once more: a query that fails among them reaches the user once, from the steel
     // (as the main window shows the steel's errors), and every click still shows the sheet, which
-    // says that the property tables could not all be read.
+    // says that the property tables could not be read.
     void aFailedPropertyQueryIsToldOnceAndEveryPreviewSaysSo() {
         Fixture f;
         objectstest::changeDatabase(f.steel.program().databaseFolder() / "Graukant.MDB",
@@ -317,7 +383,7 @@ private slots:
         dialog.cmdPrint_Click(0);
         QCOMPARE(shown.size(), std::size_t{2});
         for (const auto& text : shown) {
-            QVERIFY2(text.find("Eigenschaften\n=============\nWeitere Eigenschaftstabellen konnten nicht "
+            QVERIFY2(text.find("Eigenschaften\n=============\nDie Eigenschaftstabellen konnten nicht "
                                "gelesen werden.\n") != std::string::npos,
                      text.c_str());
             QVERIFY2(text.find("Chemische Analyse\n") != std::string::npos, text.c_str());

@@ -6,6 +6,8 @@
 
 #include "QtServices.h"
 #include "SampleSteel.h"
+#include "ShellFakes.h"
+#include "StartUp.h"
 #include "WindowFakes.h"
 #include "dlgInfo.h"
 #include "frmErgebniskombination.h"
@@ -56,6 +58,59 @@ QImage onScreen(const QRect& area) {
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+/// The window's frame as the X server has it (the window manager's frame around it), in the
+/// screen's device pixels; empty when the window is not framed.
+QRect frameOnScreen(const QWidget& window) {
+    const auto info = [](const QString& id, const QStringList& options) {
+        QProcess run;
+        run.start(QStringLiteral("xwininfo"), options + QStringList{QStringLiteral("-id"), id});
+        return run.waitForFinished(Patience) && run.exitCode() == 0
+                   ? QString::fromLocal8Bit(run.readAllStandardOutput())
+                   : QString();
+    };
+    const auto parent = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)"))
+                            .match(info(QString::number(window.winId()), {QStringLiteral("-children")}));
+    if (!parent.hasMatch()) {
+        return {};
+    }
+    const QString frame = info(parent.captured(1), {});
+    const auto number = [&frame](const char* name) {
+        return QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s+(-?[0-9]+)"))
+            .match(frame)
+            .captured(1)
+            .toInt();
+    };
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height")};
+}
+
+/// Why the window's frame on screen reaches beyond the screen's available area, empty when it does
+/// not; polls while the window manager places it.
+QString beyondTheScreen(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    const double ratio = screen->devicePixelRatio();
+    const QRect logical = screen->availableGeometry();
+    const QRect area(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                     qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    QRect frame;
+    if (QTest::qWaitFor(
+            [&] {
+                frame = frameOnScreen(window);
+                return !frame.isEmpty() && area.contains(frame);
+            },
+            Patience)) {
+        return {};
+    }
+    return QStringLiteral("%1 at %2,%3 %4x%5 on a screen area of %6x%7")
+        .arg(window.metaObject()->className())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
 }
 
 QRect globalRect(const QWidget& widget) {
@@ -226,6 +281,45 @@ private slots:
                  qPrintable(seen[0]));
         QCOMPARE(seen[1], QStringLiteral("Datenblatt als PDF-Datei speichern"));
         QVERIFY(errors.shown.empty());
+    }
+
+    // Whatever their designed size, the main window and the print preview open within the screen's
+    // available area, frame included: the status bar, the page's foot and the end of the scroll bar
+    // stay on screen. Run on the screens of the other tests and on smaller and scaled ones.
+    void theMainWindowAndThePreviewOpenWithinTheScreen() {
+        {
+            const shelltest::ProgramFolder folder;
+            shelltest::Services fakes;
+            const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            const QString beyond = beyondTheScreen(*window);
+            QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
+        }
+        apptest::SampleSteel steel(apptest::X5CrNi18_10);
+        apptest::FakeMessageBoxes messages;
+        apptest::FakeFileDialogs files;
+        apptest::FakeErrorWindow errors;
+        shell::contract::DialogContext context;
+        context.services.messageBoxes = &messages;
+        context.services.fileDialogs = &files;
+        context.services.errorWindow = &errors;
+        context.application = steel.application();
+        context.material = steel.material();
+        frmPrintSettings settings(context, steel.programFolder());
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        QStringList faults;
+        whenModal<frmPrintPreview>(faults, [&](frmPrintPreview& preview) {
+            if (!QTest::qWaitForWindowExposed(&preview, Patience)) {
+                faults << QStringLiteral("the preview was never shown");
+            } else {
+                faults << beyondTheScreen(preview);
+            }
+            preview.reject();
+        });
+        settings.cmdPrint_Click(0);
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 
     // The result combination window lies wholly under a larger window; the about box is drawn over both.

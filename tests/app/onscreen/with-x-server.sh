@@ -2,7 +2,8 @@
 # Runs a test program on an X server of its own (Xvfb on the first free display) with a window
 # manager (openbox), so that the test reads what the screen shows, and stops both on every way out:
 # the test's end, its time limit (GK_ONSCREEN_TIMEOUT seconds, 300 by default), a signal, and even
-# this script being killed (a watcher ends them then). Without Xvfb or openbox the test fails.
+# this script being killed (a watcher ends them then). Without Xvfb or openbox the test fails. The
+# screen is 1600x1000 at 24 bits unless GK_ONSCREEN_SCREEN gives another (WIDTHxHEIGHTxDEPTH).
 #   with-x-server.sh <test program> [arguments...]
 set -euo pipefail
 
@@ -53,7 +54,7 @@ alive() { kill -0 "$1" 2>/dev/null; }
 has_content() { [ -s "$1" ]; }
 
 # Xvfb chooses a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${GK_ONSCREEN_SCREEN:-1600x1000x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 if ! wait_for 30 has_content "$work/display"; then
     echo "FAIL: Xvfb did not start:" >&2

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -26,8 +27,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -226,6 +229,64 @@ std::vector<std::vector<int>> footnotePages(const DataSheetPages& pages, const R
         }
     }
     return found;
+}
+
+// The places of the first line of a table head: its bold pieces that begin the head's text.
+std::vector<Located> headPlaces(const DataSheetPages& pages, const QString& head) {
+    std::vector<Located> found;
+    for (std::size_t p = 0; p < pages.pages().size(); ++p) {
+        for (const auto& item : pages.pages()[p].items) {
+            if (item.kind == shell::print::PageItem::Kind::Text && item.font.bold() && !item.text.isEmpty() &&
+                head.startsWith(item.text)) {
+                found.push_back({static_cast<int>(p), item.rect});
+            }
+        }
+    }
+    return found;
+}
+
+// Faults of a table printed whole: the head of its last column stands in one row with the head of
+// its second column wherever it stands, and no text of a page runs beyond its box into the next.
+QStringList tableFaults(const DataSheetPages& pages, const ReportDocument& document, QPaintDevice& device) {
+    QStringList faults;
+    // The heads of a last column and the second-column heads of the tables that end in it: the same
+    // last head may close several tables.
+    std::map<std::string, std::set<std::string>> companions;
+    for (const auto& section : document.sections) {
+        for (const auto& block : section.blocks) {
+            const auto& heads = block.table.heads;
+            if (block.kind == DocumentBlock::Kind::Table && heads.size() >= 3) {
+                companions[heads.back()].insert(heads[1]);
+            }
+        }
+    }
+    for (const auto& [last, seconds] : companions) {
+        std::vector<Located> beside;
+        for (const auto& second : seconds) {
+            const auto found = headPlaces(pages, QString::fromStdString(second));
+            beside.insert(beside.end(), found.begin(), found.end());
+        }
+        for (const auto& at : headPlaces(pages, QString::fromStdString(last))) {
+            const bool together = std::any_of(beside.begin(), beside.end(), [&at](const Located& other) {
+                return other.page == at.page && qAbs(other.rect.top() - at.rect.top()) < 0.5;
+            });
+            if (!together) {
+                faults.push_back(QStringLiteral("\"%1\" apart from its table's second column on page %2")
+                                     .arg(QString::fromStdString(last))
+                                     .arg(at.page + 1));
+            }
+        }
+    }
+    for (std::size_t p = 0; p < pages.pages().size(); ++p) {
+        for (const auto& item : pages.pages()[p].items) {
+            if (item.kind == shell::print::PageItem::Kind::Text &&
+                QFontMetricsF(item.font, &device).horizontalAdvance(item.text) > item.rect.width() + 0.5) {
+                faults.push_back(
+                    QStringLiteral("\"%1\" beyond its box on page %2").arg(item.text).arg(p + 1));
+            }
+        }
+    }
+    return faults;
 }
 
 DocumentSection fillerSection(int lines) {
@@ -460,6 +521,97 @@ private slots:
         const auto note = locate(pages, QStringLiteral("12) Fußnote unter der Tabelle"));
         const auto last = locate(pages, QStringLiteral("Mg"));
         QVERIFY(note.page > last.page || (note.page == last.page && note.rect.top() > last.rect.top()));
+    }
+
+    // A table that fits the page's width once its heads wrap is printed whole, at every font size
+    // the print settings offer and in every language: 1.7225's property tables keep their column of
+    // footnote marks beside the values, and the standards comparison keeps its material number.
+    void sampleTablesArePrintedWholeWhenTheirWrappedHeadsFit_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("size");
+        QTest::addRow("English at 12") << 2 << 12;
+        QTest::addRow("French at 12") << 1 << 12;
+        QTest::addRow("German at 12") << 0 << 12;
+        QTest::addRow("French at 10") << 1 << 10;
+    }
+    void sampleTablesArePrintedWholeWhenTheirWrappedHeadsFit() {
+        QFETCH(int, language);
+        QFETCH(int, size);
+        apptest::SampleSteel sample(apptest::C42CrMo4);
+        const auto document = sample.dataSheet("10.12.2026", language);
+        const QFont font(QStringLiteral("Arial"), size);
+        // Left beside the test for a person to look at.
+        const QString pdf = QStringLiteral(GK_TEST_OUTPUT_DIR "/datasheet-1.7225-%1-%2pt.pdf")
+                                .arg(QStringList{"de", "fr", "en"}.value(language))
+                                .arg(size);
+        QFile::remove(pdf);
+        QVERIFY(DataSheetOutput(document, font).savePdf(pdf));
+        A4Pages laid(document, font);
+        const auto faults = tableFaults(*laid.pages, document, laid.writer);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A table too wide for the page even with its heads wrapped goes on in column groups, and a
+    // column of footnote marks goes with the column whose values it marks, wherever the break falls.
+    void aColumnOfMarksStaysWithTheValuesItMarks_data() {
+        QTest::addColumn<int>("length");
+        for (int length = 20; length <= 60; ++length) {
+            QTest::addRow("values of %d characters", length) << length;
+        }
+    }
+    void aColumnOfMarksStaysWithTheValuesItMarks() {
+        QFETCH(int, length);
+        std::vector<std::string> heads{"Abmessung"};
+        std::vector<std::string> cells{"<=16 mm"};
+        std::vector<bool> marks{false};
+        for (int c = 1; c <= 6; ++c) {
+            heads.push_back("Wert" + std::to_string(c));
+            cells.push_back(std::string(static_cast<std::size_t>(length), static_cast<char>('0' + c)));
+            marks.push_back(false);
+        }
+        heads.push_back("Fußnote");
+        cells.push_back("1 2");
+        marks.push_back(true);
+        auto block = tableBlock(heads, {{cells}});
+        block.table.marks = marks;
+        DocumentSection section{"eigenschaften.rpt", "Eigenschaften", {}};
+        section.blocks.push_back(block);
+        const auto document = documentWith({section});
+        A4Pages laid(document);
+        const auto& pages = *laid.pages;
+        const auto mark = locate(pages, QStringLiteral("Fußnote"));
+        const auto marked = locate(pages, QString::fromStdString(heads[heads.size() - 2]));
+        QVERIFY(mark.page >= 0 && marked.page >= 0);
+        QCOMPARE(mark.page, marked.page);
+        QCOMPARE(mark.rect.top(), marked.rect.top());
+        QVERIFY(mark.rect.left() > marked.rect.left());
+        const auto area = a4Area(laid.writer);
+        for (const auto& page : pages.pages()) {
+            for (const auto& item : page.items) {
+                QVERIFY2(item.rect.right() <= area.width() + 0.5, qPrintable(item.text));
+            }
+        }
+    }
+
+    // Long heads wrap at their spaces rather than send a column of a table that then fits to a
+    // second column group.
+    void longHeadsWrapBeforeATableIsSplit() {
+        const std::vector<std::string> heads{"Dimension",
+                                             "Valeur",
+                                             "Position de l'éprouvette",
+                                             "à température",
+                                             "Classification selon la norme",
+                                             "Note"};
+        DocumentSection section{"eigenschaften.rpt", "Propriétés", {}};
+        auto block =
+            tableBlock(heads, {{{"<=16 mm", ">=900 MPa", "longitudinal", "20 °C", "valeur minimale", "1"}}});
+        block.table.marks = {false, false, false, false, false, true};
+        section.blocks.push_back(block);
+        const auto document = documentWith({section});
+        A4Pages laid(document, QFont(QStringLiteral("Arial"), 12));
+        QCOMPARE(locateAll(*laid.pages, QStringLiteral("Dimension")).size(), std::size_t{1});
+        const auto faults = tableFaults(*laid.pages, document, laid.writer);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void captionStaysWithTheFirstRowsOfItsSection_data() {
@@ -734,7 +886,7 @@ private slots:
     }
 
     void theChosenFontIsTheFontOfTheSheet() {
-        const auto document = documentWith({longPropertySection(60)});
+        const auto document = documentWith({longPropertySection(120)});
         QPdfWriter writer(QStringLiteral("/dev/null"));
         shell::print::setDataSheetPage(writer);
         const QFont chosen(QStringLiteral("DejaVu Serif"), 12);

@@ -20,11 +20,14 @@
 #include "uctlPropertyViewGrid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <tuple>
@@ -344,6 +347,108 @@ void PropertySearchPanelTest::aClickOpensTheChoiceListLitWhileItHasTheFocus() {
     f.criteria().setFocus();
     QTRY_VERIFY(!combo->hasFocus());
     QCOMPARE(combo->palette().color(QPalette::Button), plain);
+}
+
+// The property's name stands whole in its list while the list is open over the cell, in every
+// language, also while a name is typed: the list may reach over the next cells.
+void PropertySearchPanelTest::theOpenPropertyListShowsTheWholeName_data() {
+    QTest::addColumn<int>("language");
+    QTest::addRow("German") << 0;
+    QTest::addRow("French") << 1;
+    QTest::addRow("English") << 2;
+}
+void PropertySearchPanelTest::theOpenPropertyListShowsTheWholeName() {
+    QFETCH(int, language);
+    PanelFixture f;
+    switchLanguage(f.program, static_cast<orvik::common::Language>(language));
+    QVERIFY(f.choose(2, 1, 1));
+    f.enter(2, 1);
+    auto* combo = qobject_cast<QComboBox*>(f.editor());
+    QVERIFY(combo != nullptr);
+    QVERIFY(!combo->currentText().isEmpty());
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = combo->rect();
+    option.editable = false;
+    option.frame = true;
+    option.currentText = combo->currentText();
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The chosen name, and every name typing may reach while the list stays where it is.
+    for (int i = 0; i < combo->count(); ++i) {
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+        QVERIFY2(field.width() >= needed, qPrintable(QStringLiteral("\"%1\" needs %2 px, its field has %3")
+                                                         .arg(combo->itemText(i))
+                                                         .arg(needed)
+                                                         .arg(field.width())));
+    }
+    // It still covers its cell, from the cell's left edge.
+    const QRect cell = f.criteria().cellRect();
+    QCOMPARE(combo->geometry().left(), cell.left());
+    QVERIFY(combo->geometry().width() >= cell.width());
+}
+
+// After the message that a criterion lacks its property, a click on the current cell opens its
+// editor, without a click on another cell first.
+void PropertySearchPanelTest::aClickOnTheCurrentCellOpensItsEditorAfterAMessage() {
+    PanelFixture f;
+    f.enter(2, 1);
+    QVERIFY(f.editor() != nullptr);
+    f.panel->Search();
+    QCOMPARE(f.program.messages.texts().size(), 1);
+    QVERIFY(f.editor() == nullptr);
+    auto& grid = f.criteria();
+    const int row = grid.Row();
+    QVERIFY(row >= 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.viewport()->mapFrom(&grid, grid.cellRect().center()));
+    QTRY_VERIFY(f.editor() != nullptr);
+    QCOMPARE(f.editor()->property("tagRow").toInt(), row);
+}
+
+// Typing in the property list reaches the property whose name begins with all the letters typed and
+// takes it at Enter, never at a letter on the way; typing never reaches the entry that removes the
+// criterion, so typing its text leaves the criterion as it was.
+void PropertySearchPanelTest::typingInThePropertyListTakesThePropertyOfAllItsLetters() {
+    PanelFixture f;
+    QVERIFY(f.choose(2, 1, 1));
+    const QString first = f.criteria().TextMatrix(2, 1);
+    QVERIFY(!first.isEmpty());
+    f.enter(2, 1);
+    auto* combo = qobject_cast<QComboBox*>(f.editor());
+    QVERIFY(combo != nullptr);
+    f.panel->activateWindow();
+    combo->setFocus();
+    QTest::keyClicks(combo, combo->itemText(0));
+    QCOMPARE(f.criteria().TextMatrix(2, 1), first);
+    QCOMPARE(f.criteria().Rows(), 4);
+    QVERIFY(combo->currentIndex() > 0);
+    // A pause starts a new search.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+
+    const QString other = combo->itemText(combo->findData(2));
+    QVERIFY(!other.isEmpty() && other != first);
+    QTest::keyClicks(combo, other);
+    QCOMPARE(combo->currentText(), other);
+    QCOMPARE(f.criteria().TextMatrix(2, 1), first);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(f.criteria().TextMatrix(2, 1), other);
+    QCOMPARE(f.program.messages.texts(), QStringList());
+}
+
+// A designation that is a number (a material number, as in the large database) stands at the left
+// of the hit list as the others do, not at the right as a number would.
+void PropertySearchPanelTest::designationsInTheHitListReadFromTheLeft() {
+    PanelFixture f;
+    auto& hits = f.hits();
+    hits.setRows(2);
+    hits.setTextMatrix(0, 0, QStringLiteral("1.4301"));
+    hits.setTextMatrix(1, 0, QStringLiteral("X5CrNi18-10"));
+    for (int row = 0; row < 2; ++row) {
+        const auto alignment = hits.model()->index(row, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        QVERIFY2((alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft,
+                 qPrintable(hits.TextMatrix(row, 0)));
+    }
 }
 
 void PropertySearchPanelTest::entryRules() {

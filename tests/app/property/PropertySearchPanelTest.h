@@ -62,6 +62,11 @@ private slots:
     void entryRules();
     void aLayoutThatFailsToLoadServesTheWholeSearch();
     void aClickOpensTheChoiceListLitWhileItHasTheFocus();
+    void theOpenPropertyListShowsTheWholeName_data();
+    void theOpenPropertyListShowsTheWholeName();
+    void aClickOnTheCurrentCellOpensItsEditorAfterAMessage();
+    void typingInThePropertyListTakesThePropertyOfAllItsLetters();
+    void designationsInTheHitListReadFromTheLeft();
     void languageSwitchKeepsTheCriteria();
     void theHitsTablesFollowALanguageSwitch();
     void clearingTheListAsksAboutTheCriteriaOfThisPage();

@@ -1,8 +1,10 @@
 #include "ErrorReport.h"
+#include "ProgramLanguage.h"
 #include "QtServices.h"
 #include "ShellFakes.h"
 #include "common/ProgrammSettings.h"
 #include "frmError.h"
+#include "frmMain.h"
 #include "platform/CallError.h"
 
 #include <QFile>
@@ -135,12 +137,30 @@ private slots:
         QCOMPARE(window.windowTitle(), u"Graukant 2007 - Error"_qs);
     }
 
+    // Before the main window exists (a database that cannot be opened at start), the buttons follow
+    // the language the program starts in; caption and labels stay as they are.
+    void beforeTheMainWindowTheButtonsFollowTheLanguageOfTheStart_data() { buttonsFollowTheLanguage_data(); }
+    void beforeTheMainWindowTheButtonsFollowTheLanguageOfTheStart() {
+        QFETCH(int, language);
+        QFETCH(QString, save);
+        const std::unique_ptr<shell::frmMain> noWindowYet;
+        const shell::ProgramLanguage running(noWindowYet, language);
+        const shell::QtErrorWindow errors(
+            {}, [&running] { return running.number(); }, [&running] { return running.texts(); }, nullptr,
+            nullptr, {});
+        const auto window = errors.window(nullptr);
+        QCOMPARE(window->findChild<QPushButton*>(u"cmdSpeichern"_qs)->text(), save);
+        QCOMPARE(window->findChild<QPushButton*>(u"cmdOk"_qs)->text(), u"&Ok"_qs);
+        QCOMPARE(window->windowTitle(), u"Graukant 2007 - Error"_qs);
+    }
+
     void helpAddressCarriesTheContextAsAnchor() {
         const QUrl url = shell::DesktopHelp::address(u"/opt/gk/velmo2007_english.html"_qs, 24);
         QCOMPARE(url.toString(), u"file:///opt/gk/velmo2007_english.html#24"_qs);
         std::vector<QUrl> opened;
         shelltest::FakeMessageBoxes messages;
-        shell::DesktopHelp help([] { return u"/opt/gk/velmo2007_german.html"_qs; }, messages,
+        shell::DesktopHelp help([] { return 0; },
+                                [](std::int32_t) { return u"/opt/gk/velmo2007_german.html"_qs; }, messages,
                                 [&opened](const QString& address) {
                                     opened.emplace_back(address);
                                     return true;
@@ -151,37 +171,59 @@ private slots:
         QVERIFY(messages.shown.empty());
     }
 
-    // F1 on a desktop that cannot show the page, or without the page: the user learns why, and which
-    // file the help is in.
+    // F1 on a desktop that cannot show the page, or without the page: the user learns why in the
+    // running language, and which file the help is in.
     void helpThatCannotBeShownIsToldNamingItsFile() {
         QTemporaryDir folder;
         const QString page = folder.filePath(u"velmo2007_german.html"_qs);
         QFile made(page);
         QVERIFY(made.open(QIODevice::WriteOnly));
         made.close();
+        const shell::DesktopHelp::Open noProgram = [](const QString&) {
+            return false;
+        };
+        const shell::DesktopHelp::Open openerFails = [](const QString&) -> bool {
+            throw platform::CallError(3, "Shell", "xdg-open: no method available for opening");
+        };
         struct Case {
             const char* what;
+            std::int32_t language;
             QString file;
             shell::DesktopHelp::Open open;
             QString title;
+            QString why;
         };
         const Case cases[] = {
-            {"no program for it", page, [](const QString&) { return false; }, u"Fehlernummer: 31"_qs},
-            {"the opener fails", page,
-             [](const QString&) -> bool {
-                 throw platform::CallError(3, "Shell", "xdg-open: no method available");
-             },
-             u"Fehlernummer: 3"_qs},
-            {"no such page", folder.filePath(u"velmo2007_french.html"_qs), {}, u"Fehlernummer: 53"_qs},
+            {"no program for it", 0, page, noProgram, u"Fehlernummer: 31"_qs,
+             u"Kein Programm zum Öffnen gefunden."_qs},
+            {"no program for it, French", 1, page, noProgram, u"Fehlernummer: 31"_qs,
+             u"Aucun programme n'a pu ouvrir la page."_qs},
+            {"the opener fails, French", 1, page, openerFails, u"Fehlernummer: 3"_qs,
+             u"Aucun programme n'a pu ouvrir la page."_qs},
+            {"the opener fails, English", 2, page, openerFails, u"Fehlernummer: 3"_qs,
+             u"No program could open the page."_qs},
+            {"no such page, French",
+             1,
+             folder.filePath(u"velmo2007_french.html"_qs),
+             {},
+             u"Fehlernummer: 53"_qs,
+             u"Fichier introuvable."_qs},
         };
         for (const Case& c : cases) {
             shelltest::FakeMessageBoxes messages;
             const QString file = c.file;
-            shell::DesktopHelp help([file] { return file; }, messages, c.open);
+            std::vector<std::int32_t> asked;
+            shell::DesktopHelp help([&c] { return c.language; },
+                                    [file, &asked](std::int32_t language) {
+                                        asked.push_back(language);
+                                        return file;
+                                    },
+                                    messages, c.open);
             help.showHelp(18);
+            QCOMPARE(asked, std::vector<std::int32_t>{c.language});
             QVERIFY2(messages.shown.size() == 1, c.what);
             QCOMPARE(messages.shown.front().title, c.title);
-            QVERIFY2(messages.shown.front().text.endsWith(u"\n\n"_qs + file), c.what);
+            QCOMPARE(messages.shown.front().text, c.why + u"\n\n"_qs + file);
         }
     }
 };

@@ -61,7 +61,9 @@ void switchEverySectionOn(orvik::objects::PrintSteel& print) {
     }
 }
 
-orvik::objects::ReportDocument SampleSteel::dataSheet(const std::string& date) const {
+orvik::objects::ReportDocument SampleSteel::dataSheet(const std::string& date, std::int32_t language) const {
+    // The steel's texts (property names, footnotes) follow the running language, as in the program.
+    m_app->Language().change(language);
     orvik::objects::PrintSteel print;
     switchEverySectionOn(print);
     print.Material(m_material);
@@ -70,7 +72,7 @@ orvik::objects::ReportDocument SampleSteel::dataSheet(const std::string& date) c
     print.PropertyList(keysOf(
         {m_material->GetPropertyList(1), m_material->GetPropertyList(2), m_material->GetPropertyList(3)}));
     const auto folder = orvik::objects::PrintSteel::PreparePrintDatabase(programFolder());
-    print.writeData(folder, orvik::common::Language::German);
+    print.writeData(folder, static_cast<orvik::common::Language>(language));
     if (!print.DataComplete()) {
         throw std::runtime_error("the data sheet was not written");
     }

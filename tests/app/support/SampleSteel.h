@@ -3,6 +3,7 @@
 #include "ObjectsTestSupport.h"
 #include "objects/ReportDocument.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,8 +43,10 @@ public:
     [[nodiscard]] std::string programFolder() const;
 
     /// The data sheet with every section on and every property table and property, as the print
-    /// writer and the report lay it out; `date` stands in the page foot.
-    [[nodiscard]] orvik::objects::ReportDocument dataSheet(const std::string& date) const;
+    /// writer and the report lay it out in the language given (German unless told otherwise, the
+    /// number of the language enumeration); `date` stands in the page foot.
+    [[nodiscard]] orvik::objects::ReportDocument dataSheet(const std::string& date,
+                                                           std::int32_t language = 0) const;
 
 private:
     objectstest::TestProgram m_program;

@@ -41,9 +41,11 @@ public:
     static constexpr std::chrono::milliseconds OpenerAnswersWithin{2000};
 
     /// Opens a file or link with its program. Returns the shell's code: above 32 when it was opened,
-    /// 0 after a failure, which is shown to the user with its text and the file or address, and, in
-    /// the title "Fehlernummer: ", its number (NoProgram when the opener only said no).
-    static int StartHTML(const QString& sSide, platform::qt::MessageBoxes& messages, const Opener& open = {});
+    /// 0 after a failure, which is shown to the user with why in the running `language` (0 German,
+    /// 1 French, else English) and the file or address, and, in the title "Fehlernummer: ", its
+    /// number (NoProgram when the opener only said no).
+    static int StartHTML(const QString& sSide, platform::qt::MessageBoxes& messages, std::int32_t language,
+                         const Opener& open = {});
     /// The desktop's opener: true when it took the address; a missing local file and the opener's
     /// failure (its exit status and what it said) throw platform::CallError.
     static bool openWithDesktop(const QString& address);
@@ -51,6 +53,11 @@ public:
     static QString GetFolder(QWidget* owner, const FolderPicker& pick = {});
     /// The primary screen's height and width in twips.
     static void GetScreenHeightWidth(std::int32_t& lHoehe, std::int32_t& lBreite);
+    /// Keeps a window within the available area of its screen whatever its designed size: a window
+    /// larger than the area (its frame included) is made smaller now and when it is shown, and one
+    /// shown reaching beyond the area is moved into it; a maximised window is left as it is. A panel
+    /// inside a window is left as it is.
+    static void FitToScreen(QWidget* window);
     /// Centres a window on its screen; a panel inside a window is left where it is.
     static void Center_Form(QWidget* frm);
 };
