@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // First: a page another case left mapped cannot be dropped from memory.
+    bench::addColdSearchCases();
     bench::addCombinationCases();
     bench::addDesignationSearchCases();
     bench::addListWindowCases();

@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "dao/MappedVfs.h"
 #include "platform/db/Dao.h"
 #include "sql/SqliteExtensions.h"
 
@@ -97,7 +98,8 @@ sqlite3* connectionOfRun(benchmark::State& state, const std::string& fileName) {
         return nullptr;
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, platform::db::connectionOpenFlags(true), nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, platform::db::connectionOpenFlags(true),
+                        platform::db::connectionVfs()) != SQLITE_OK) {
         state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_close(db);
         return nullptr;
@@ -467,7 +469,7 @@ void TableReporter::Finalize() {
             }
             const bool inTime = r.milliseconds <= target.milliseconds;
             const bool inMemory = !target.megabytes || (r.megabytes && *r.megabytes <= *target.megabytes);
-            const bool nearFloor = !target.nearFloor || floor == nullptr || ratio <= kFloorRatio;
+            const bool nearFloor = !target.nearFloor || floor == nullptr || ratio <= target.floorRatio;
             met = inTime && inMemory && nearFloor ? "yes" : "no";
         }
         std::printf("%-44s %14s %12s %7s %16s %5s\n", name.c_str(), ours, floorText, ratioText, targetText,

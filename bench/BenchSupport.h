@@ -92,16 +92,19 @@ private:
 struct Target {
     double milliseconds = 0;
     std::optional<double> megabytes;
-    /// The case must also stand within 1.3 times its floor; without, the floor is shown for
+    /// The case must also stand within `floorRatio` times its floor; without, the floor is shown for
     /// comparison only (a step of a few milliseconds whose target is the time itself).
     bool nearFloor = true;
     /// Runs of the case per repetition, when each needs an untimed setup far longer than the step
     /// it times; otherwise as many as Google Benchmark's minimum time asks.
     std::optional<int> iterations;
+    /// How many times its floor the case may take, where it must stand near it.
+    double floorRatio = 1.3;
 
     Target(double ms, std::optional<double> mb = std::nullopt, bool nearItsFloor = true,
-           std::optional<int> runs = std::nullopt)
-        : milliseconds(ms), megabytes(mb), nearFloor(nearItsFloor), iterations(runs) {}
+           std::optional<int> runs = std::nullopt, double timesFloor = 1.3)
+        : milliseconds(ms), megabytes(mb), nearFloor(nearItsFloor), iterations(runs), floorRatio(timesFloor) {
+    }
 };
 
 /// Adds a case with its target, or a floor (named `<case>_floor`) without one. With `rows`, the
@@ -154,6 +157,7 @@ private:
 };
 
 /// Every case of the program; each file adds its own.
+void addColdSearchCases();
 void addCombinationCases();
 void addDesignationSearchCases();
 void addListWindowCases();

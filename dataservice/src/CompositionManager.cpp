@@ -5,13 +5,13 @@
 #include "common/CompositionSearchItems.h"
 #include "dataservice/CompSearchSqlBuilder.h"
 #include "platform/CallError.h"
+#include "platform/UsableCores.h"
 #include "platform/VbConvert.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -101,11 +101,11 @@ std::int32_t roundHalfEven(double x) {
 CompositionManager::CompositionManager() : Manager("CompositionManager") {}
 
 std::int32_t CompositionManager::defaultParts() {
-    // One per core, up to eight: beyond, the parts wait for memory more than for the cores. Asked
-    // once: the count is read from a system file at every ask, and a manager is made for each
+    // One per core the process may use, up to eight: beyond, the parts wait for memory more than for
+    // the cores; more parts than cores (a CPU mask, a container's quota) wait for each other. Asked
+    // once: the count is read from system files at every ask, and a manager is made for each
     // material that shows its compositions.
-    static const auto parts =
-        static_cast<std::int32_t>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    static const std::int32_t parts = std::clamp(platform::usableCores(), 1, 8);
     return parts;
 }
 

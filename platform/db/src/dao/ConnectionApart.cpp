@@ -1,5 +1,6 @@
 #include "ConnectionApart.h"
 
+#include "MappedVfs.h"
 #include "sql/SqliteExtensions.h"
 
 #include <sys/stat.h>
@@ -40,7 +41,7 @@ ConnectionPtr openApart(const std::string& path, const FileId& file, bool mapped
     try {
         setUpEngine();
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(path.c_str(), &raw, connectionOpenFlags(true), nullptr);
+        const int rc = sqlite3_open_v2(path.c_str(), &raw, connectionOpenFlags(true), connectionVfs());
         ConnectionPtr db(raw);
         if (rc != SQLITE_OK || openFileAt(db.get(), path) != file) {
             return nullptr;

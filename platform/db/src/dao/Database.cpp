@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "DatabaseFileCheck.h"
+#include "MappedVfs.h"
 #include "Opening.h"
 #include "QueryRecordset.h"
 #include "RowsInParts.h"
@@ -113,7 +114,7 @@ std::shared_ptr<Database> openDatabaseFile(std::shared_ptr<Workspace> workspace,
     }
     setUpEngine();
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, connectionOpenFlags(readOnly), nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, connectionOpenFlags(readOnly), connectionVfs());
     ConnectionPtr db(raw);
     if (rc != SQLITE_OK) {
         throw jet::makeError((rc & 0xff) == SQLITE_NOTADB ? jet::UnrecognizedFormat : jet::CannotOpenFile,
