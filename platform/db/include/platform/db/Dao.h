@@ -250,6 +250,9 @@ public:
     /// fails again at every later read, never ends early as if complete. It must not use this
     /// database. An empty function removes it; the one it replaces is returned.
     std::function<bool()> setProgressWatch(std::function<bool()> keepGoing);
+    /// Whether its watch is being asked now (a long search handles events from inside a statement):
+    /// until the watch answers, every use of the database fails with 3219.
+    [[nodiscard]] bool busy() const;
 
     [[nodiscard]] const std::string& name() const;
     [[nodiscard]] bool readOnly() const;
