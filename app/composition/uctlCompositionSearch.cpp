@@ -8,11 +8,11 @@
 #include "Placement.h"
 #include "StatementProgress.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "common/CompositionSearchItems.h"
 #include "common/DataFolder.h"
 #include "common/Helper.h"
 #include "common/ProgrammSettings.h"
-#include "common/ProgressPace.h"
 #include "common/TextID.h"
 #include "common/cls_Language.h"
 #include "common/qt/QtLanguageForm.h"
@@ -40,7 +40,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,15 +59,6 @@ const QString fileFilter = QStringLiteral("Analysen (*.anl)");
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-/// The hourglass while a search runs, taken back on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -394,7 +384,7 @@ void uctlCompositionSearch::showAnalysisName(const QString& name) {
 
 void uctlCompositionSearch::Search(bool isFuzzy, int reqCompositions, int maxTolerance) {
     relay();
-    const WaitCursor wait;
+    const display::WaitCursor wait;
     m_hits->Reset();
     m_materialList->ClearList();
     // The emptied list has no count; a search that runs tells its own.
@@ -428,22 +418,10 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
         if (isFuzzy) {
             FuzzyProgress steps = m_fuzzyProgress;
             if (!steps) {
-                using orvik::common::ProgressPace;
-                steps = [&watched,
-                         pace = ProgressPace(ProgressPace::Frame,
-                                             ProgressPace::Clock::now() + m_progressQuietStart),
-                         this](int step, int tolerance) mutable {
-                    // Events too only on the steps shown: each time they repaint the window.
-                    if (pace.due(ProgressPace::Clock::now())) {
-                        auto* progress = &watched.window();
-                        progress->setLabelText(
-                            QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance));
-                        progress->setMaximum(step + 1);
-                        progress->setValue(step);
-                        setControlsEnabled(false);
-                        QApplication::processEvents();
-                    }
-                    return !watched.stopped();
+                steps = [&watched, this](int step, int tolerance) {
+                    watched.showStep(
+                        QStringLiteral("%1 (%2 %)").arg(text(TextID::Suche_laeuft)).arg(tolerance), step);
+                    return watched.keepGoing();
                 };
             }
             m_rsHits = application()->CompositionFuzzySearch(

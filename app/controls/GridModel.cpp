@@ -1,9 +1,11 @@
 #include "GridModel.h"
 
+#include "WhenIdle.h"
 #include "platform/UserLocale.h"
 #include "platform/VbConvert.h"
 
 #include <QFont>
+#include <QScopeGuard>
 #include <algorithm>
 #include <exception>
 #include <numeric>
@@ -73,7 +75,8 @@ Qt::Alignment toQtAlignment(CellAlign align) {
 }
 
 GridModel::GridModel(QObject* parent)
-    : QAbstractTableModel(parent), m_decimalSeparator(platform::UserLocale::currentDecimalSeparator()) {}
+    : QAbstractTableModel(parent), m_readAgain(new WhenIdle([this] { readFailedRowsAgain(); }, this)),
+      m_decimalSeparator(platform::UserLocale::currentDecimalSeparator()) {}
 
 void GridModel::setDecimalSeparator(std::string separator) {
     m_decimalSeparator = separator.empty() ? std::string(".") : std::move(separator);
@@ -301,7 +304,15 @@ const GridModel::Row& GridModel::readRow(int row) const {
     try {
         m_source(source, cells);
     } catch (const std::exception&) {
-        cells.assign(static_cast<std::size_t>(m_cols), QString());
+        // Not kept as an empty row: read again at the next read, and once more when the program next
+        // waits, unless this is that once more.
+        Row& failed = m_rows[at];
+        failed.source = source;
+        if (!m_readingAgain) {
+            failed.failed = true;
+            m_readAgain->request();
+        }
+        return failed;
     }
     cells.resize(static_cast<std::size_t>(m_cols));
     // By index again: the source may have read other rows meanwhile.
@@ -309,9 +320,36 @@ const GridModel::Row& GridModel::readRow(int row) const {
     return m_rows[at];
 }
 
+void GridModel::readFailedRowsAgain() {
+    int top = -1;
+    int bottom = -1;
+    bool spans = false;
+    m_readingAgain = true;
+    const auto done = qScopeGuard([this] { m_readingAgain = false; });
+    for (int row = 0; row < rows(); ++row) {
+        Row& r = m_rows[static_cast<std::size_t>(row)];
+        if (!std::exchange(r.failed, false) || readRow(row).source >= 0) {
+            continue;
+        }
+        top = top < 0 ? row : top;
+        bottom = row;
+        spans = spans || r.merge;
+    }
+    if (top >= 0 && m_cols > 0) {
+        emit dataChanged(index(top, 0), index(bottom, m_cols - 1));
+    }
+    if (spans) {
+        emit spansChanged();
+    }
+}
+
 GridModel::Row& GridModel::rowForWrite(int row) {
     static_cast<void>(readRow(row));
-    return m_rows[static_cast<std::size_t>(row)];
+    // A row the source could not read is the writer's from now on, as a read one would be.
+    Row& r = m_rows[static_cast<std::size_t>(row)];
+    r.source = -1;
+    r.failed = false;
+    return r;
 }
 
 void GridModel::addItem(const QString& tabbedText, int beforeRow) {

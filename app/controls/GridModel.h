@@ -10,6 +10,8 @@
 
 namespace controls {
 
+class WhenIdle;
+
 /// How a cell's text and picture sit in it, by the codes the windows use: 0 left-top, 1 left-centre,
 /// 2 left-bottom, 3 centre-top, 4 centre-centre, 5 centre-bottom, 6 right-top, 7 right-centre,
 /// 8 right-bottom, 9 general (left for text, right for numbers).
@@ -110,8 +112,10 @@ public:
     /// rows costs only the rows that are read. Each row keeps its number of now as its source number,
     /// which moves with it when rows sort or others are added or removed. Cells read the same as if
     /// they had been written at once; writing a text reads the row first. Clearing the cells or
-    /// setting another source ends it for the rows not read yet; a source that throws leaves its row
-    /// empty.
+    /// setting another source ends it for the rows not read yet. A source that throws cannot read the row
+    /// now (a long search holds its database): the row reads as empty meanwhile and is read again at
+    /// its next read; the rows that failed are read once more when the program next waits for events,
+    /// and those read by then are reported changed (a view may have painted them empty).
     void setRowSource(int first, RowSource source);
     /// Adds a row whose cells are the tab-separated parts of the text, at the end or before a row.
     void addItem(const QString& tabbedText, int beforeRow = -1);
@@ -172,13 +176,16 @@ private:
         std::vector<QString> cells;
         std::vector<CellFormat> formats;
         bool merge = false;
-        int source = -1; // the source number while the row's texts are still to be read
+        bool failed = false; // its source failed: to be read again when the program next waits
+        int source = -1;     // the source number while the row's texts are still to be read
     };
 
     [[nodiscard]] bool valid(int row, int col) const;
     /// The row, its texts read from the source first where they are still to be read.
     [[nodiscard]] const Row& readRow(int row) const;
     Row& rowForWrite(int row);
+    /// Reads the rows whose source failed once more, when the program waits for events.
+    void readFailedRowsAgain();
     [[nodiscard]] const CellFormat* format(int row, int col) const;
     CellFormat* formatForWrite(int row, int col);
     /// Sets one part of a cell's format and reports the cell changed, unless it had that part already.
@@ -200,6 +207,8 @@ private:
     // Mutable: rows given by a source are filled when first read.
     mutable std::vector<Row> m_rows;
     RowSource m_source;
+    WhenIdle* m_readAgain; // owned as a child
+    bool m_readingAgain = false;
     int m_filling = 0;
     Changed m_changed;
     int m_cols = 0;

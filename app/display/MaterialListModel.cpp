@@ -1,10 +1,12 @@
 #include "MaterialListModel.h"
 
+#include "WhenIdle.h"
 #include "common/Helper.h"
 #include "platform/CallError.h"
 #include "platform/VbConvert.h"
 #include "platform/db/Dao.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 #include <optional>
 
@@ -23,7 +25,8 @@ bool isEmpty(const platform::db::Recordset& records) {
 } // namespace
 
 MaterialListModel::MaterialListModel(QObject* parent)
-    : QAbstractTableModel(parent), m_countPoll(new QTimer(this)) {
+    : QAbstractTableModel(parent), m_countPoll(new QTimer(this)),
+      m_readAgain(new controls::WhenIdle([this] { readFailedRowsAgain(); }, this)) {
     // A count in another thread is looked for now and then; the window waits for nothing meanwhile.
     constexpr int pollMilliseconds = 15;
     m_countPoll->setInterval(pollMilliseconds);
@@ -46,6 +49,7 @@ void MaterialListModel::setRecords(std::shared_ptr<platform::db::Recordset> reco
     m_countPending = false;
     m_rows.clear();
     m_rowsRead = 0;
+    m_failed.clear();
     std::optional<platform::CallError> failure;
     try {
         if (m_records != nullptr && m_records->isOpen() && !isEmpty(*m_records)) {
@@ -164,14 +168,40 @@ const MaterialListModel::Row* MaterialListModel::row(int index) const {
         return nullptr;
     }
     auto& cached = m_rows[static_cast<std::size_t>(index)];
-    if (cached == nullptr) {
-        cached = std::make_unique<Row>(readRow(index));
-        ++m_rowsRead;
+    if (cached != nullptr) {
+        return cached.get();
     }
+    auto [cells, whole] = readRow(index);
+    if (!whole) {
+        if (!m_readingAgain) {
+            m_failed.insert(index);
+            m_readAgain->request();
+        }
+        m_unread = std::move(cells);
+        return &m_unread;
+    }
+    cached = std::make_unique<Row>(std::move(cells));
+    ++m_rowsRead;
     return cached.get();
 }
 
-MaterialListModel::Row MaterialListModel::readRow(int index) const {
+void MaterialListModel::readFailedRowsAgain() {
+    m_readingAgain = true;
+    const auto done = qScopeGuard([this] { m_readingAgain = false; });
+    int top = -1;
+    int bottom = -1;
+    for (const int failed : std::exchange(m_failed, {})) {
+        if (failed < m_count && row(failed) != &m_unread) {
+            top = top < 0 ? failed : top;
+            bottom = failed;
+        }
+    }
+    if (top >= 0) {
+        emit dataChanged(index(top, 0), index(bottom, ColumnCount - 1));
+    }
+}
+
+std::pair<MaterialListModel::Row, bool> MaterialListModel::readRow(int index) const {
     Row cells;
     try {
         m_records->setAbsolutePosition(index);
@@ -186,9 +216,9 @@ MaterialListModel::Row MaterialListModel::readRow(int index) const {
                 m_lookup(cells[SteelId], country.isNumeric() ? platform::CLng(country) : 0);
         }
     } catch (const platform::CallError&) {
-        // A record that cannot be read shows what was read of it.
+        return {cells, false};
     }
-    return cells;
+    return {cells, true};
 }
 
 } // namespace display

@@ -6,9 +6,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 class QTimer;
+
+namespace controls {
+class WhenIdle;
+}
 
 namespace platform::db {
 class Recordset;
@@ -26,7 +32,9 @@ namespace display {
 ///
 /// The record set belongs to the caller; the model keeps a reference and moves its cursor. A missing
 /// record set is an empty list. A record set that cannot be read (a damaged database) is reported by
-/// readFailed; reading a single row never throws: a record that cannot be read shows empty.
+/// readFailed; reading a single row never throws: a record that cannot be read (a long search holds
+/// the database) shows what was read of it, is not kept, and is read again at its next read and once
+/// more when the program next waits for events, when the rows read by then are reported changed.
 class MaterialListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -85,7 +93,10 @@ private:
     /// Counts the first rows up to a screenful and more; the rest is left to completeCount.
     [[nodiscard]] int countFirstRows();
     [[nodiscard]] const Row* row(int index) const;
-    [[nodiscard]] Row readRow(int index) const;
+    /// The row's cells; false as well when not all of them could be read.
+    [[nodiscard]] std::pair<Row, bool> readRow(int index) const;
+    /// Reads the rows that could not be read once more, when the program waits for events.
+    void readFailedRowsAgain();
 
     std::shared_ptr<platform::db::Recordset> m_records;
     QTimer* m_countPoll; // owned as a child; runs while another thread counts
@@ -94,6 +105,10 @@ private:
     bool m_countPending = false;
     mutable std::vector<std::unique_ptr<Row>> m_rows;
     mutable int m_rowsRead = 0;
+    mutable Row m_unread;            // what was read of the last row that could not be read whole
+    mutable std::set<int> m_failed;  // rows to read again when the program next waits
+    controls::WhenIdle* m_readAgain; // owned as a child
+    bool m_readingAgain = false;
 };
 
 } // namespace display

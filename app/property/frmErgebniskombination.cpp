@@ -335,10 +335,19 @@ QString frmErgebniskombination::materialNumber(const orvik::objects::Combination
         }
     }
     std::vector<std::string> numbers;
-    if (m_materialNumberSource) {
-        numbers = m_materialNumberSource(missing);
-    } else if (m_application) {
-        numbers = m_application->GetTop1MaterialNumbers(missing);
+    try {
+        if (m_materialNumberSource) {
+            numbers = m_materialNumberSource(missing);
+        } else if (m_application) {
+            numbers = m_application->GetTop1MaterialNumbers(missing);
+        }
+    } catch (...) {
+        // Not kept as empty numbers: the lookup failed (a long search holds the database), and the
+        // rows are read again.
+        for (const auto& pair : missing) {
+            m_materialNumbers.erase({pair.idSteel, pair.idCountry});
+        }
+        throw;
     }
     for (std::size_t i = 0; i < missing.size() && i < numbers.size(); ++i) {
         *missingNumbers[i] = QString::fromStdString(numbers[i]);

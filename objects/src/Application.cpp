@@ -20,6 +20,8 @@
 #include "platform/CallError.h"
 #include "platform/TextCase.h"
 #include "platform/VbConvert.h"
+#include "platform/db/Dao.h"
+#include "platform/db/JetErrors.h"
 
 #include <exception>
 
@@ -107,6 +109,13 @@ bool Application::RequireConnection(const std::string& procedure) {
     return false;
 }
 
+void Application::RequireIdleDatabase(const std::string& procedure) const {
+    const auto database = m_connection->Database();
+    if (database && database->busy()) {
+        throw platform::db::jet::makeError(platform::db::jet::InvalidOperation, procedure);
+    }
+}
+
 void Application::OpenConnection(bool bAutoLogin) {
     try {
         const auto settings = Settings();
@@ -152,6 +161,7 @@ std::string Application::GetTop1MaterialNumber(std::string_view idSteel, std::in
     if (!RequireConnection("GetTop1MaterialNumber")) {
         return {};
     }
+    RequireIdleDatabase("GetTop1MaterialNumber");
     // Not relayed: a list asks this per row, and its failure reads as "no material number".
     orvik::dataservice::DesignationManager manager;
     return manager.GetTop1MaterialNumber(m_connection->Database(), idSteel, IdCountry);
@@ -162,6 +172,7 @@ Application::GetTop1MaterialNumbers(const std::vector<orvik::dataservice::SteelI
     if (!RequireConnection("GetTop1MaterialNumbers")) {
         return std::vector<std::string>(pairs.size());
     }
+    RequireIdleDatabase("GetTop1MaterialNumbers");
     // Not relayed, as the single lookup: a failure reads as "no material numbers".
     orvik::dataservice::DesignationManager manager;
     return manager.GetTop1MaterialNumbers(m_connection->Database(), pairs);

@@ -92,8 +92,11 @@ public:
     }
 
     /// The material number of lowest priority of the steel in the country; empty when it has none.
+    /// While a long search holds the database (its watch handles events, in which a list shows its
+    /// rows) the lookup fails with 3219 instead of reading as no number: the row is read again later.
     [[nodiscard]] std::string GetTop1MaterialNumber(std::string_view idSteel, std::int32_t IdCountry);
-    /// GetTop1MaterialNumber of every pair, in their order, with a few statements for all of them.
+    /// GetTop1MaterialNumber of every pair, in their order, with a few statements for all of them;
+    /// fails with 3219 as it does.
     [[nodiscard]] std::vector<std::string>
     GetTop1MaterialNumbers(const std::vector<orvik::dataservice::SteelInCountry>& pairs);
     /// The exact and the fuzzy composition search over the main database; nullptr after a failure.
@@ -128,6 +131,8 @@ public:
                      const std::string& description);
     /// False, after reporting NoConnection for `procedure`, when no connection is open.
     [[nodiscard]] bool RequireConnection(const std::string& procedure);
+    /// Throws 3219 for `procedure` while a long search holds the main database (Database::busy).
+    void RequireIdleDatabase(const std::string& procedure) const;
 
 private:
     Application(orvik::common::SettingsLocation location, platform::db::DBEngine engine);

@@ -1,9 +1,11 @@
 #include "GridModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -568,25 +570,71 @@ private slots:
         });
         QVERIFY(asked.empty());
         for (int r = 0; r < 20; ++r) {
-            // A failing row stays empty.
+            // A failing row shows empty.
             QCOMPARE(model.index(r, 0).data().toString(), r == 13 ? QString() : QString::number(r));
             QCOMPARE(model.text(r, 1), QString());
         }
         QCOMPARE(model.index(250000, 0).data().toString(), QString("250000"));
-        QCOMPARE(asked.size(), std::size_t{21});
-        // Nor is it asked again.
+        // The failing row was asked at each of its two reads, not kept as an empty row.
+        QCOMPARE(asked.size(), std::size_t{22});
         QCOMPARE(model.text(13, 0), QString());
+        QCOMPARE(asked.size(), std::size_t{23});
         // Rows keep their source numbers when others go before them.
         model.removeItem(0);
         model.addItem("new|row", 0);
         model.addItem("new|row", 0);
         QCOMPARE(model.text(400001, 0), QString("400000"));
         QCOMPARE(model.text(2, 0), QString("1"));
-        QCOMPARE(asked.size(), std::size_t{22});
+        QCOMPARE(asked.size(), std::size_t{24});
         // Cleared, the rows not read yet are empty and the source is not asked.
         model.clear();
         QCOMPARE(model.text(300000, 0), QString());
-        QCOMPARE(asked.size(), std::size_t{22});
+        QCOMPARE(asked.size(), std::size_t{24});
+    }
+
+    // A source that cannot read while its database is busy (a long search's statement runs, and its
+    // progress window handles events): the row shows empty meanwhile and is read again, never kept
+    // empty. The rows that failed are read once more when the program next waits for events, and the
+    // view is told; a row that fails then as well is left to the next read, not asked round after round.
+    void aRowThatCannotBeReadYetIsReadAgain() {
+        GridModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setCols(2);
+        model.setRows(100);
+        bool busy = false;
+        std::vector<int> asked;
+        model.setRowSource(0, [&busy, &asked](int row, std::vector<QString>& cells) {
+            asked.push_back(row);
+            if (busy || row == 9) {
+                throw std::runtime_error("busy");
+            }
+            cells[0] = QString::number(row);
+        });
+        const auto idle = [] {
+            QEventLoop loop; // waits for events, as the program does when nothing runs
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        busy = true;
+        asked.clear();
+        QCOMPARE(model.index(5, 0).data().toString(), QString());
+        QCOMPARE(model.index(7, 0).data().toString(), QString());
+        QCOMPARE(model.index(9, 0).data().toString(), QString());
+        busy = false;
+        QCOMPARE(model.text(5, 0), QString("5"));
+        QSignalSpy changed(&model, &GridModel::dataChanged);
+        asked.clear();
+        idle();
+        QCOMPARE(asked, (std::vector<int>{7, 9}));
+        // Row 5, read meanwhile by code, may still be painted empty: it is reported with row 7.
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 5);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 7);
+        QCOMPARE(model.text(7, 0), QString("7"));
+        idle();
+        QCOMPARE(asked, (std::vector<int>{7, 9}));
+        QCOMPARE(model.text(9, 0), QString());
+        QCOMPARE(asked, (std::vector<int>{7, 9, 9}));
     }
 };
 

@@ -2,17 +2,20 @@
 #include "MaterialListModel.h"
 #include "SearchText.h"
 #include "objects/Application.h"
+#include "objects/Connection.h"
 #include "objects/List.h"
 #include "platform/db/Dao.h"
 #include "test_support/Files.h"
 #include "uctlMaterialList.h"
 
 #include <QAbstractItemModelTester>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using displaytest::ListRow;
 using displaytest::SampleProgram;
@@ -400,6 +403,58 @@ private slots:
         moveTo(grid->visualRect(list.model().index(row + 1, 0)).center());
         QCOMPARE(hides.count(), 1);
         QCOMPARE(tips.count(), 1);
+    }
+
+    // A row read while a long search's statement holds the database (its progress window handles
+    // events, a view paints): its material number cannot be looked up then, and the row is read
+    // again afterwards instead of keeping an empty number; at the program's next idle moment its view
+    // is told.
+    void aRowReadWhileTheDatabaseIsBusyIsReadAgain() {
+        const auto materials = [this] {
+            return m_program->application()->List()->Materials(-1, -1, -1, -1, -1, true, true, true);
+        };
+        const auto shown = [this](display::uctlMaterialList& list,
+                                  std::shared_ptr<platform::db::Recordset> rs) {
+            list.setDialogLanguage(&m_program->language());
+            list.setApplication(m_program->application());
+            list.setListType(1);
+            list.setItems(std::move(rs));
+            list.Show();
+        };
+        display::uctlMaterialList fresh;
+        shown(fresh, materials());
+        int row = fresh.model().rowCount() - 1;
+        while (row > 0 && fresh.model().text(row, display::MaterialListModel::MaterialNumber).isEmpty()) {
+            --row;
+        }
+        const QString number = fresh.model().text(row, display::MaterialListModel::MaterialNumber);
+        QVERIFY(!number.isEmpty());
+
+        display::uctlMaterialList list;
+        shown(list, materials());
+        const auto database = m_program->application()->Connection()->Database();
+        bool asked = false;
+        QString during = QStringLiteral("not read");
+        {
+            const platform::db::ProgressWatch search(database, [&] {
+                if (!asked) {
+                    asked = true;
+                    during = list.model().text(row, display::MaterialListModel::MaterialNumber);
+                }
+                return true;
+            });
+            (void)database->openRecordset("SELECT Count(*) AS n FROM tabStahlbez AS a, tabStahlbez AS b",
+                                          platform::db::RecordsetType::Snapshot);
+        }
+        QVERIFY(asked);
+        QCOMPARE(during, QString());
+        QSignalSpy changed(&list.model(), &display::MaterialListModel::dataChanged);
+        QEventLoop idle; // waits for events, as the program does when nothing runs
+        QTimer::singleShot(0, &idle, &QEventLoop::quit);
+        idle.exec();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), row);
+        QCOMPARE(list.model().text(row, display::MaterialListModel::MaterialNumber), number);
     }
 };
 

@@ -10,7 +10,9 @@
 #include "objects/CombinationResultBuilder.h"
 #include "objects/CombinationResultItem.h"
 #include "objects/CombinationResultList.h"
+#include "objects/Connection.h"
 #include "objects/List.h"
+#include "platform/db/Dao.h"
 #include "uctlPropertySearch.h"
 
 #include <QCheckBox>
@@ -28,6 +30,7 @@ class ResultCombinationTest : public QObject {
 private slots:
     void intersectsTheThreeSearchesAndOpensASteel();
     void readsTheRowsAndTheirNumbersAsTheyAreShown();
+    void rowsReadWhileTheDatabaseIsBusyAreReadAgain();
 };
 
 namespace {
@@ -61,6 +64,57 @@ QStringList gridRows(const controls::Grid& grid) {
 }
 
 } // namespace
+
+// Rows that come into sight while a long search's statement holds the database (its progress window
+// handles events, the combination window paints): their material numbers cannot be looked up then.
+// Read afterwards, the rows and the others of their lookup show their numbers, none kept empty.
+void ResultCombinationTest::rowsReadWhileTheDatabaseIsBusyAreReadAgain() {
+    PanelFixture f;
+    const auto& app = f.program.application();
+    property::frmErgebniskombination window;
+    wire(window, f);
+    f.builder->SetDesignationResultSet(app->List()->Materials(-1, -1, -1, -1, -1, true, true, true, ""),
+                                       true);
+    auto carbon = std::make_shared<orvik::common::CompositionSearchItems>();
+    carbon->Add("C", "", "2", "", "", "", orvik::common::CompositionSearchMethod::Outside, "1");
+    f.builder->SetCompositionResultSet(app->CompositionSearch(0, carbon), true);
+    box(window, 0)->setChecked(true);
+    box(window, 1)->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("cmdCombine"))->click();
+    auto& grid = *window.findChild<controls::Grid*>(QStringLiteral("grdResult"));
+    QVERIFY(grid.Rows() > 20);
+    QStringList numbers;
+    const auto list = f.builder->Build();
+    for (int position = 1; position <= 20; ++position) {
+        list->Move(position);
+        numbers << QString::fromStdString(
+            app->GetTop1MaterialNumber(list->Current()->idSteel, list->Current()->IdCountry));
+    }
+    QVERIFY(numbers.count(QString()) < 10);
+
+    const auto database = app->Connection()->Database();
+    bool asked = false;
+    QString during = QStringLiteral("not read");
+    {
+        const platform::db::ProgressWatch search(database, [&] {
+            if (!asked) {
+                asked = true;
+                during = grid.TextMatrix(0, 1);
+            }
+            return true;
+        });
+        (void)database->openRecordset("SELECT Count(*) AS n FROM tabStahlbez AS a, tabStahlbez AS b",
+                                      platform::db::RecordsetType::Snapshot);
+    }
+    QVERIFY(asked);
+    QCOMPARE(during, QString());
+    QStringList shown;
+    for (int row = 0; row < 20; ++row) {
+        shown << grid.TextMatrix(row, 1);
+    }
+    QCOMPARE(shown, numbers);
+    QCOMPARE(f.program.errors.texts(), QStringList());
+}
 
 void ResultCombinationTest::readsTheRowsAndTheirNumbersAsTheyAreShown() {
     // The whole designation list with a broad analysis result: hundreds of rows, of which the window

@@ -8,6 +8,7 @@
 #include "NumEntry.h"
 #include "ProgramPanels.h"
 #include "ShellFakes.h"
+#include "StatusBar.h"
 #include "common/ProgrammSettings.h"
 #include "frmErgebniskombination.h"
 #include "objects/Application.h"
@@ -33,10 +34,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 using orvik::common::ProgrammSettings;
@@ -120,6 +123,23 @@ bool chooseProperty(const property::uctlPropertySearch& panel, int row, int key)
     }
     combo->setCurrentIndex(combo->findData(key));
     return true;
+}
+
+/// Clicks the list bar's item with the key as the user does, with the mouse on its row.
+void clickListBarItem(const controls::ListBar& bar, const QString& key) {
+    const QString text = bar.itemText(key);
+    for (auto* list : bar.findChildren<QListWidget*>()) {
+        if (!list->isVisible()) {
+            continue;
+        }
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(found.first()).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no item %1 in sight").arg(key)));
 }
 
 bool typeValue(const property::uctlPropertySearch& panel, int row, int col, const QString& text) {
@@ -376,6 +396,57 @@ private slots:
         window.resize(window.width() + 1, window.height());
         window.resize(window.width() - 1, window.height());
         QCOMPARE(window.listBar().width(), listWidth);
+    }
+
+    // While the analysis search runs, the user goes to the property search page and presses its
+    // search button (criteria ready): nothing of it happens. The analysis search ends with its hits
+    // and its own count in the status line, the property search neither runs nor fails, and no
+    // progress window is left open.
+    void aSecondSearchCannotStartWhileOneRuns() {
+        Program program;
+        auto& window = *program.window;
+        auto& bar = window.listBar();
+        auto& properties = program.page<property::uctlPropertySearch>("uctlPropertySearch");
+        clickListBarItem(bar, QStringLiteral("SUCHEN_MECH_EIGENSCHAFTEN"));
+        QCOMPARE(window.currentPage(), 3); // the click of the test reaches the list bar when nothing runs
+        QVERIFY(chooseProperty(properties, 2, 1));
+        QVERIFY(typeValue(properties, 2, 2, QStringLiteral("450")));
+        QTest::keyClick(criteriaEditor(properties, 2, 2), Qt::Key_Return);
+        auto* propertySearch = properties.findChild<QPushButton*>(QStringLiteral("cmdMechSuchen"));
+        auto& propertyHits = *properties.findChild<controls::Grid*>(QStringLiteral("grdMechTrefferliste"));
+
+        clickListBarItem(bar, QStringLiteral("SUCHEN_ANALYSE"));
+        QCOMPARE(window.currentPage(), 2);
+        auto& simple = program.page<composition::uctlCompositionSearch>("uctlCompositionSearch");
+        composition::Analysis carbon;
+        carbon.Rows = {{"C", "0", "100", "", "", "", "outside"}};
+        simple.compositionGrid().LoadRows(carbon);
+        simple.setProgressQuietStart(std::chrono::milliseconds(0)); // the sample's search is quick
+        bool tried = false;
+        QTimer user; // the user, at the search's first events
+        user.setSingleShot(true);
+        connect(&user, &QTimer::timeout, &window, [&] {
+            tried = true;
+            clickListBarItem(bar, QStringLiteral("SUCHEN_MECH_EIGENSCHAFTEN"));
+            QTest::mouseClick(propertySearch, Qt::LeftButton);
+        });
+        user.start(0);
+        window.ToolbarClick(QStringLiteral("FIND"));
+        QVERIFY(tried);
+
+        const QStringList errors = program.fakes.errorWindow.texts();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'|')));
+        QCOMPARE(window.currentPage(), 2);
+        QVERIFY(simple.materialList().Count() > 0);
+        QVERIFY2(window.statusBar()
+                     .PanelText(QStringLiteral("RECHTS"))
+                     .endsWith(QStringLiteral("Analysen gefunden")),
+                 qPrintable(window.statusBar().PanelText(QStringLiteral("RECHTS"))));
+        QCOMPARE(propertyHits.Rows(), 0);
+        for (auto* progress : window.findChildren<QProgressDialog*>()) {
+            QVERIFY(!progress->isVisible());
+        }
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     // The ids of the remembered steel and the search name rows of the old folder's database: the

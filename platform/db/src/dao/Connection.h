@@ -47,6 +47,8 @@ public:
     /// Asks the watch as a running statement would, for work that runs on other connections: true
     /// without one.
     [[nodiscard]] bool keepGoing();
+    /// Whether the watch is being asked now: every use is refused until it answers.
+    [[nodiscard]] bool asking() const noexcept { return m_asking; }
 
     /// Rolls back an open transaction and closes the file; statements still held by record sets are
     /// finalised by them later (SQLite keeps the connection until then).

@@ -324,6 +324,10 @@ std::function<bool()> Database::setProgressWatch(std::function<bool()> keepGoing
     return m_impl->connection->watch(std::move(keepGoing));
 }
 
+bool Database::busy() const {
+    return m_impl->connection->asking();
+}
+
 ProgressWatch::ProgressWatch(std::shared_ptr<Database> database, std::function<bool()> keepGoing)
     : m_database(std::move(database)) {
     if (m_database) {

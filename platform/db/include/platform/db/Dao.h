@@ -253,6 +253,9 @@ public:
     /// rolling back the whole transaction, the writes before it too. It must not use this database.
     /// An empty function removes it; the one it replaces is returned.
     std::function<bool()> setProgressWatch(std::function<bool()> keepGoing);
+    /// Whether its watch is being asked now (a long search handles events from inside a statement):
+    /// until the watch answers, every use of the database fails with 3219.
+    [[nodiscard]] bool busy() const;
 
     [[nodiscard]] const std::string& name() const;
     [[nodiscard]] bool readOnly() const;
