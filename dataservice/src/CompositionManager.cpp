@@ -17,6 +17,8 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns CompositionManager::m_text{"Text"};
+
 using platform::db::RecordsetType;
 
 namespace {

@@ -6,6 +6,8 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns CountryManager::m_land{"Land"};
+
 using platform::db::RecordsetType;
 
 CountryManager::CountryManager() : Manager("CountryManager") {}

@@ -5,6 +5,8 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns FootnoteManager::m_text{"Text"};
+
 FootnoteManager::FootnoteManager() : Manager("FootnoteManager") {}
 
 RecordsetPtr FootnoteManager::GetForDesignation(const DatabasePtr& db, std::string_view idDesignation,

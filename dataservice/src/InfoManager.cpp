@@ -6,6 +6,9 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns InfoManager::m_title{"Titel"};
+const LanguageColumns InfoManager::m_info{"Info"};
+
 using platform::db::RecordsetType;
 
 namespace {

@@ -5,6 +5,8 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns ProductShapeManager::m_shape{"Lieferform"};
+
 ProductShapeManager::ProductShapeManager() : Manager("ProductShapeManager") {}
 
 RecordsetPtr ProductShapeManager::GetForSteelgroup(const DatabasePtr& db, std::int32_t idSteelgroup,

@@ -5,6 +5,8 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns PropertyFootnoteManager::m_remark{"Bemerkung"};
+
 using platform::db::RecordsetType;
 
 PropertyFootnoteManager::PropertyFootnoteManager() : Manager("PropertyFootnoteManager") {}

@@ -7,6 +7,19 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns PropertyManager::m_kind{"Eigenschaftskennung"};
+const LanguageColumns PropertyManager::m_sort{"Sortierung"};
+const LanguageColumns PropertyManager::m_title{"Titel"};
+const LanguageColumns PropertyManager::m_status{"SufSuffix"};
+const LanguageColumns PropertyManager::m_type{"Normtyp"};
+const LanguageColumns PropertyManager::m_property{"Eigenschaft"};
+const LanguageColumns PropertyManager::m_state{"Zustand"};
+const LanguageColumns PropertyManager::m_duration{"Dauer"};
+const LanguageColumns PropertyManager::m_form{"Form"};
+const LanguageColumns PropertyManager::m_classification{"Klassifizierung"};
+const LanguageColumns PropertyManager::m_specimen{"Probenlage"};
+const LanguageColumns PropertyManager::m_cooling{"Abkuelung"};
+
 using platform::db::RecordsetType;
 
 namespace {

@@ -6,6 +6,8 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns PropertySearchManager::m_sort{"Sortierung"};
+
 using platform::db::RecordsetType;
 
 PropertySearchManager::PropertySearchManager()

@@ -6,6 +6,11 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns StandardManager::m_status{"SufSuffix"};
+const LanguageColumns StandardManager::m_country{"Land"};
+const LanguageColumns StandardManager::m_type{"Normtyp"};
+const LanguageColumns StandardManager::m_title{"Titel"};
+
 using platform::db::RecordsetType;
 
 namespace {

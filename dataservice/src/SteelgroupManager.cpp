@@ -5,6 +5,9 @@
 
 namespace orvik::dataservice {
 
+const LanguageColumns SteelgroupManager::m_group{"Gruppe"};
+const LanguageColumns SteelgroupManager::m_detail{"Detail"};
+
 using platform::db::RecordsetType;
 
 SteelgroupManager::SteelgroupManager() : Manager("SteelgroupManager") {}

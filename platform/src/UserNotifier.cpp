@@ -3,20 +3,16 @@
 #include <iostream>
 
 namespace platform {
-namespace detail {
+namespace {
 
-// External linkage on purpose (not in an unnamed namespace): every shared library that links this
-// static library resolves the symbol to the one definition the dynamic linker picks, so all of them
-// share the program's notifier.
-std::shared_ptr<UserNotifier>& currentNotifier();
+// The slot lives in the platform's shared library, so every library that shows a message reaches the
+// notifier the program installed.
 std::shared_ptr<UserNotifier>& currentNotifier() {
     static std::shared_ptr<UserNotifier> notifier = std::make_shared<StandardErrorNotifier>();
     return notifier;
 }
 
-} // namespace detail
-
-using detail::currentNotifier;
+} // namespace
 
 void StandardErrorNotifier::show(const UserMessage& message) {
     std::cerr << (message.title.empty() ? std::string("Graukant 2007") : message.title) << ": "

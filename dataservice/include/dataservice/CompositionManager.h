@@ -74,7 +74,7 @@ private:
     [[nodiscard]] static std::shared_ptr<const orvik::common::CompositionSearchItems>
     FillEmptyTolerances(const orvik::common::CompositionSearchItems& searchItems, std::int32_t tolerance);
 
-    static inline const LanguageColumns m_text{"Text"};
+    static const LanguageColumns m_text;
     // Counted on its own up to this many, each other round would read about as many rows as one
     // statement for all of them.
     std::int64_t m_countTogetherFrom = 20000;

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] std::string GetCountrySymbolById(const DatabasePtr& db, std::int32_t idCountry);
 
 private:
-    static inline const LanguageColumns m_land{"Land"};
+    static const LanguageColumns m_land;
 };
 
 } // namespace orvik::dataservice

@@ -15,7 +15,7 @@ public:
                                                  std::int32_t lang);
 
 private:
-    static inline const LanguageColumns m_text{"Text"};
+    static const LanguageColumns m_text;
 };
 
 } // namespace orvik::dataservice

@@ -24,8 +24,8 @@ public:
     [[nodiscard]] std::string Version() const;
 
 private:
-    static inline const LanguageColumns m_title{"Titel"};
-    static inline const LanguageColumns m_info{"Info"};
+    static const LanguageColumns m_title;
+    static const LanguageColumns m_info;
 };
 
 } // namespace orvik::dataservice

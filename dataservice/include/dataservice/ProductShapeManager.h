@@ -16,7 +16,7 @@ public:
                                                 std::int32_t lang);
 
 private:
-    static inline const LanguageColumns m_shape{"Lieferform"};
+    static const LanguageColumns m_shape;
 };
 
 } // namespace orvik::dataservice

@@ -22,7 +22,7 @@ public:
     GetFootnoteByPropertyValueId(const DatabasePtr& db, std::string_view propertyValueId, std::int32_t lang);
 
 private:
-    static inline const LanguageColumns m_remark{"Bemerkung"};
+    static const LanguageColumns m_remark;
 };
 
 } // namespace orvik::dataservice

@@ -43,18 +43,18 @@ private:
     [[nodiscard]] std::string valueColumns(std::int32_t lang) const;
     [[nodiscard]] std::string valueOrder(std::int32_t lang) const;
 
-    static inline const LanguageColumns m_kind{"Eigenschaftskennung"};
-    static inline const LanguageColumns m_sort{"Sortierung"};
-    static inline const LanguageColumns m_title{"Titel"};
-    static inline const LanguageColumns m_status{"SufSuffix"};
-    static inline const LanguageColumns m_type{"Normtyp"};
-    static inline const LanguageColumns m_property{"Eigenschaft"};
-    static inline const LanguageColumns m_state{"Zustand"};
-    static inline const LanguageColumns m_duration{"Dauer"};
-    static inline const LanguageColumns m_form{"Form"};
-    static inline const LanguageColumns m_classification{"Klassifizierung"};
-    static inline const LanguageColumns m_specimen{"Probenlage"};
-    static inline const LanguageColumns m_cooling{"Abkuelung"};
+    static const LanguageColumns m_kind;
+    static const LanguageColumns m_sort;
+    static const LanguageColumns m_title;
+    static const LanguageColumns m_status;
+    static const LanguageColumns m_type;
+    static const LanguageColumns m_property;
+    static const LanguageColumns m_state;
+    static const LanguageColumns m_duration;
+    static const LanguageColumns m_form;
+    static const LanguageColumns m_classification;
+    static const LanguageColumns m_specimen;
+    static const LanguageColumns m_cooling;
 };
 
 } // namespace orvik::dataservice

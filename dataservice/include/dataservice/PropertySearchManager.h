@@ -79,7 +79,7 @@ private:
     const Vocabulary m_forms;
     const Vocabulary m_specimens;
     const Vocabulary m_classifications;
-    static inline const LanguageColumns m_sort{"Sortierung"};
+    static const LanguageColumns m_sort;
 };
 
 } // namespace orvik::dataservice

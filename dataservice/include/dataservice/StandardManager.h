@@ -36,10 +36,10 @@ public:
                                                               std::int32_t idCountry, std::int32_t lang);
 
 private:
-    static inline const LanguageColumns m_status{"SufSuffix"};
-    static inline const LanguageColumns m_country{"Land"};
-    static inline const LanguageColumns m_type{"Normtyp"};
-    static inline const LanguageColumns m_title{"Titel"};
+    static const LanguageColumns m_status;
+    static const LanguageColumns m_country;
+    static const LanguageColumns m_type;
+    static const LanguageColumns m_title;
 };
 
 } // namespace orvik::dataservice

@@ -19,8 +19,8 @@ public:
                                            std::int32_t lang);
 
 private:
-    static inline const LanguageColumns m_group{"Gruppe"};
-    static inline const LanguageColumns m_detail{"Detail"};
+    static const LanguageColumns m_group;
+    static const LanguageColumns m_detail;
 };
 
 } // namespace orvik::dataservice
