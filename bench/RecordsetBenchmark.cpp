@@ -31,8 +31,8 @@ std::shared_ptr<platform::db::Recordset> materialList(const std::shared_ptr<plat
 }
 
 void snapshot(benchmark::State& state) {
-    // From before the case's first run: what the connection keeps from one run to the next (its
-    // pages of the file) is held for it, and a base taken after them would not count them.
+    // From before the case's first run: the blocks a closed record set leaves to the connection for
+    // the next are held for it, and a base taken after them would not count them.
     static const double base = residentMegabytes();
     static const double anonymousBase = anonymousMegabytes();
     static const double heapBefore = heapMegabytes();
@@ -50,7 +50,8 @@ void snapshot(benchmark::State& state) {
             readAllFields(*rs, fields);
             ++rows;
         }
-        // The record set's own memory, and what the process holds for it (its pages of the file too).
+        // The record set's own memory with the blocks kept for the next, and what the process holds
+        // for it (its pages of the file too).
         state.counters["heap_MB"] = heapMegabytes() - heapBefore;
         state.counters["anonymous_MB"] = anonymousMegabytes() - anonymousBase;
         megabytes = std::max(megabytes, residentMegabytes() - base);

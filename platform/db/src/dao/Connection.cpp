@@ -57,6 +57,7 @@ std::function<bool()> Connection::watch(std::function<bool()> keepGoing) {
 
 void Connection::close() noexcept {
     m_prepared.clear();
+    m_spareRows.close();
     // Record sets may still hold statements; resetting them ends their reads, so the file is free for
     // other connections although SQLite keeps this one until the last statement is finalised.
     for (sqlite3_stmt* stmt = m_db ? sqlite3_next_stmt(m_db.get(), nullptr) : nullptr; stmt != nullptr;

@@ -5,6 +5,7 @@
 
 #include "FileLock.h"
 #include "PreparedStatements.h"
+#include "SpareBlocks.h"
 #include "Sqlite.h"
 #include "sql/JetStatementCache.h"
 
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] JetStatementCache& translations() { return m_translations; }
     /// Prepared statements that finished record sets left for the next run of the same text.
     [[nodiscard]] PreparedStatements& prepared() { return m_prepared; }
+    /// Blocks that the rows of finished record sets leave for the next large result.
+    [[nodiscard]] SpareBlocks& spareRows() { return m_spareRows; }
 
     /// Asks `keepGoing` every few thousand steps of a running statement; false stops it (SQLite then
     /// answers SQLITE_INTERRUPT). Returns the one it replaces. While it is asked, the connection
@@ -55,6 +58,7 @@ private:
     int m_transactionDepth = 0;
     JetStatementCache m_translations;
     PreparedStatements m_prepared;
+    SpareBlocks m_spareRows;
     std::function<bool()> m_keepGoing;
     bool m_asking = false; // inside m_keepGoing, which must not use the connection
 

@@ -124,10 +124,12 @@ char* put(char* out, const PackedRows::Cell& cell) {
 } // namespace
 
 void PackedRows::FreeBytes::operator()(char* bytes) const noexcept {
-    if (aligned) {
-        std::free(bytes);
-    } else {
+    if (!aligned) {
         ::operator delete(bytes);
+    } else if (spare != nullptr && capacity == kLargestBlock) {
+        spare->give(bytes);
+    } else {
+        std::free(bytes);
     }
 }
 
@@ -288,9 +290,15 @@ char* PackedRows::room(std::size_t bytes) {
     return block.bytes.get() + block.used;
 }
 
-PackedRows::Bytes PackedRows::allocate(std::size_t capacity) {
+PackedRows::Bytes PackedRows::allocate(std::size_t capacity) const {
     if (capacity < kHugePage) {
         return Bytes(static_cast<char*>(::operator new(capacity)), FreeBytes{false});
+    }
+    const FreeBytes freeBytes{true, m_spare, capacity};
+    if (capacity == kLargestBlock && m_spare != nullptr) {
+        if (char* kept = m_spare->take()) {
+            return Bytes(kept, freeBytes);
+        }
     }
     // Filled by 4 KiB pages, a million rows would fault tens of thousands of times.
     void* bytes = std::aligned_alloc(kHugePage, capacity);
@@ -300,7 +308,7 @@ PackedRows::Bytes PackedRows::allocate(std::size_t capacity) {
 #ifdef MADV_HUGEPAGE
     static_cast<void>(madvise(bytes, capacity, MADV_HUGEPAGE)); // only advice: without, small pages
 #endif
-    return Bytes(static_cast<char*>(bytes), FreeBytes{true});
+    return Bytes(static_cast<char*>(bytes), freeBytes);
 }
 
 void PackedRows::address(std::size_t index) const {

@@ -11,6 +11,7 @@
 // variants.
 
 #include "RecordsetImpl.h"
+#include "SpareBlocks.h"
 
 #include <bit>
 #include <cstddef>
@@ -46,7 +47,10 @@ inline constexpr std::size_t kShortTexts = 255 - TagShortText;
 
 class PackedRows {
 public:
-    explicit PackedRows(std::size_t columnCount = 0) : m_columnCount(columnCount) {}
+    /// `spare`: where whole huge blocks go when these rows are done with them, and come from for
+    /// new ones (nothing: from and to the system); it must outlive the rows.
+    explicit PackedRows(std::size_t columnCount = 0, SpareBlocks* spare = nullptr)
+        : m_columnCount(columnCount), m_spare(spare) {}
 
     /// Adds the statement's current row, the columns from `firstColumn` on read as `columns` say.
     void appendFrom(sqlite3_stmt* stmt, int firstColumn, const std::vector<ColumnInfo>& columns);
@@ -114,24 +118,31 @@ private:
 
     static constexpr std::size_t kFirstBlock = 960; // with malloc's own header, from its small caches
     static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-    static constexpr std::size_t kLargestBlock = kHugePage;
+    /// The size of the blocks a large result fills: those kept spare.
+    static constexpr std::size_t kLargestBlock = SpareBlocks::kBlockBytes;
+    static_assert(kLargestBlock == kHugePage);
     /// Bytes past a row that a block always has: an integer is read as eight bytes and cut.
     static constexpr std::size_t kSlack = 8;
-    /// Frees a block as `allocate` took it: from operator new or, huge-page aligned, from malloc.
+    /// Frees a block as `allocate` took it: from operator new or, huge-page aligned, from malloc; a
+    /// block of kLargestBlock bytes goes to the spare blocks, when there are any.
     struct FreeBytes {
         bool aligned = false;
+        SpareBlocks* spare = nullptr;
+        std::size_t capacity = 0;
         void operator()(char* bytes) const noexcept;
     };
     using Bytes = std::unique_ptr<char[], FreeBytes>;
     /// A block of `capacity` bytes; from kHugePage on aligned and advised to the system as wanting
-    /// huge pages, so that filling it faults once per huge page. Throws std::bad_alloc.
-    [[nodiscard]] static Bytes allocate(std::size_t capacity);
+    /// huge pages, so that filling it faults once per huge page, or a spare one of that size.
+    /// Throws std::bad_alloc.
+    [[nodiscard]] Bytes allocate(std::size_t capacity) const;
     struct Block {
         Bytes bytes;
         std::size_t capacity = 0;
         std::size_t used = 0;
     };
     std::size_t m_columnCount;
+    SpareBlocks* m_spare;
     std::vector<Block> m_blocks;
     /// One position per row in chunks that double in size: growing never copies the positions (a
     /// vector growing to a million rows would copy them again and again, into memory faulted in

@@ -59,7 +59,7 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<
 
 void QueryRecordset::start(std::vector<ColumnInfo> columns) {
     m_columns = std::move(columns);
-    m_values = PackedRows(m_columns.size());
+    m_values = PackedRows(m_columns.size(), &connection()->spareRows());
     m_baseTable.clear();
     if (type() == RecordsetType::Dynaset && !connection()->readOnly()) {
         for (const ColumnInfo& c : m_columns) {

@@ -254,8 +254,8 @@ void requireSameColumns(const std::vector<ReadRows>& read, const std::vector<Col
     }
 }
 
-ReadRows oneAfterAnother(const std::vector<ReadRows>& read) {
-    ReadRows all{read.front().columns, PackedRows(read.front().columns.size())};
+ReadRows oneAfterAnother(Connection& connection, const std::vector<ReadRows>& read) {
+    ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
     requireSameColumns(read, all.columns);
     for (const ReadRows& part : read) {
         for (std::size_t i = 0; i < part.rows.size(); ++i) {
@@ -281,9 +281,9 @@ std::optional<ReadRows> readInParts(Connection& connection, const PartStatement&
     }
     std::vector<ReadRows> read = readEach(connection, parts, &*plan);
     if (orderField.empty()) {
-        return oneAfterAnother(read);
+        return oneAfterAnother(connection, read);
     }
-    ReadRows all{read.front().columns, PackedRows(read.front().columns.size())};
+    ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
     requireSameColumns(read, all.columns);
     merge(read, fieldIndex(all.columns, orderField), all.rows);
     return all;
@@ -293,7 +293,7 @@ ReadRows readAllParts(Connection& connection, const std::vector<PartStatement>& 
     if (parts.empty()) {
         throw jet::makeError(jet::InvalidOperation, recordsetSource);
     }
-    return oneAfterAnother(readEach(connection, parts, nullptr));
+    return oneAfterAnother(connection, readEach(connection, parts, nullptr));
 }
 
 } // namespace platform::db

@@ -147,7 +147,8 @@ TEST(PackedRows, EveryRowFoundAtItsIndexAsTheRowsGrow) {
 
 namespace {
 
-constexpr std::size_t kBlock = 2 * 1024 * 1024; // the largest block rows are packed into
+using platform::db::SpareBlocks;
+constexpr std::size_t kBlock = SpareBlocks::kBlockBytes;
 
 /// Rows of every kind of value, `round` in each, texts long enough that `count` of them fill blocks
 /// of kBlock bytes; kValues' row among them now and then.
@@ -178,16 +179,33 @@ void expectRows(const PackedRows& packed, const std::vector<Row>& expected) {
 
 } // namespace
 
-// Rows that fill several of the largest blocks hold their own values, and so do the next rows after
-// a clear, which keeps the largest block, beside a text larger than a block.
-TEST(PackedRows, RowsOverLargeBlocksHoldTheirOwnValuesAfterAClear) {
-    PackedRows next(4);
-    const std::vector<Row> second = roundRows(2, 8000); // some four blocks of kBlock
+// The whole blocks of finished rows serve the next rows of the same connection: what the next rows
+// hold is theirs alone, whether they come after rows that went, after a clear or beside a text
+// larger than a block, and no more than the limit is kept.
+TEST(PackedRows, BlocksOfFinishedRowsServeTheNextRowsWithTheirOwnValues) {
+    SpareBlocks spare(4 * kBlock);
+    const std::vector<Row> first = roundRows(1, 8000); // some four blocks of kBlock
+    {
+        PackedRows rows(4, &spare);
+        for (const Row& row : first) {
+            rows.append(row);
+        }
+        expectRows(rows, first);
+        EXPECT_EQ(spare.bytes(), 0U);
+    }
+    const std::size_t kept = spare.bytes();
+    EXPECT_GE(kept, 2 * kBlock); // the blocks of that size, the smaller first ones freed
+    EXPECT_LE(kept, 4 * kBlock);
+
+    PackedRows next(4, &spare);
+    const std::vector<Row> second = roundRows(2, 6000); // past the smaller first blocks
     for (const Row& row : second) {
         next.append(row);
     }
     expectRows(next, second);
+    EXPECT_LT(spare.bytes(), kept); // taken, not allocated
 
+    // Cleared, the rows keep their largest block and leave the others for the next rows.
     next.clear();
     const std::vector<Row> third = roundRows(3, 6000);
     for (const Row& row : third) {
@@ -199,4 +217,26 @@ TEST(PackedRows, RowsOverLargeBlocksHoldTheirOwnValuesAfterAClear) {
         all.push_back({Variant(1), Variant(std::string(kBlock + 10, 'h')), Variant::null(), Variant(2)});
         return all;
     }());
+
+    // More blocks than the limit: the rest are freed.
+    {
+        PackedRows many(4, &spare);
+        for (const Row& row : roundRows(4, 20000)) {
+            many.append(row);
+        }
+    }
+    EXPECT_EQ(spare.bytes(), 4 * kBlock);
+
+    // Closed, nothing is kept any more.
+    spare.close();
+    EXPECT_EQ(spare.bytes(), 0U);
+    {
+        PackedRows after(4, &spare);
+        const std::vector<Row> fifth = roundRows(5, 5000);
+        for (const Row& row : fifth) {
+            after.append(row);
+        }
+        expectRows(after, fifth);
+    }
+    EXPECT_EQ(spare.bytes(), 0U);
 }

@@ -417,9 +417,9 @@ TEST_F(RowValues, RowsChangedInADynasetReadBackWithTheirNeighbours) {
     }
 }
 
-// Results read after a large one on the same connection, in another order, forwards only or over
-// other columns, hold their own values, and a database closes cleanly with record sets holding
-// large results open.
+// A large result leaves its blocks to the connection when it closes; the next results, read in another
+// order, forwards only or over other columns, must hold their own values in them, and a closed
+// database must still close cleanly with record sets holding such blocks.
 TEST_F(RowValues, ResultsReadAfterALargeOneOnTheSameConnectionHoldTheirOwnValues) {
     std::string sql = "CREATE TABLE big(id INTEGER PRIMARY KEY, t TEXT, n INTEGER, d REAL);"
                       "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 9000) "
