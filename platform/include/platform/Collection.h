@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/CallError.h"
-#include "platform/KeyPositions.h"
 #include "platform/TextCase.h"
 #include "platform/Variant.h"
 #include "platform/VbConvert.h"
@@ -30,7 +29,7 @@ public:
                             "This key is already associated with an element of this collection");
         }
         m_items.push_back(std::move(item));
-        m_index.insert(std::move(folded), m_items.size() - 1);
+        m_index.emplace(std::move(folded), m_items.size() - 1);
     }
 
     /// Puts the item before the one at `before` (a position from 1, as the runtime's Add with
@@ -47,8 +46,12 @@ public:
         }
         const auto at = static_cast<std::size_t>(before - 1);
         m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
-        m_index.insertedAt(at);
-        m_index.insert(std::move(folded), at);
+        for (auto& entry : m_index) {
+            if (entry.second >= at) {
+                ++entry.second;
+            }
+        }
+        m_index.emplace(std::move(folded), at);
     }
 
     [[nodiscard]] std::int32_t count() const noexcept { return static_cast<std::int32_t>(m_items.size()); }
@@ -64,8 +67,8 @@ public:
                                                     : nullptr;
     }
     [[nodiscard]] const T* find(std::string_view key) const {
-        const std::size_t* at = m_index.find(foldCase(key));
-        return at == nullptr ? nullptr : &m_items[*at];
+        const auto it = m_index.find(foldCase(key));
+        return it == m_index.end() ? nullptr : &m_items[it->second];
     }
     [[nodiscard]] const T* find(const char* key) const { return find(std::string_view(key)); }
     [[nodiscard]] const T* find(const Variant& index) const {
@@ -96,11 +99,11 @@ private:
         return static_cast<std::size_t>(position - 1);
     }
     [[nodiscard]] std::size_t offset(std::string_view key) const {
-        const std::size_t* at = m_index.find(foldCase(key));
-        if (at == nullptr) {
+        const auto it = m_index.find(foldCase(key));
+        if (it == m_index.end()) {
             throw err::error(err::InvalidProcedureCall, "Collection");
         }
-        return *at;
+        return it->second;
     }
     [[nodiscard]] std::size_t offset(const Variant& index) const {
         if (index.type() == Variant::Type::Text) {
@@ -113,13 +116,23 @@ private:
     }
     void erase(std::size_t at) {
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(at));
-        m_index.removedAt(at);
+        // The positions after it move up by one; its own key goes.
+        for (auto entry = m_index.begin(); entry != m_index.end();) {
+            if (entry->second == at) {
+                entry = m_index.erase(entry);
+                continue;
+            }
+            if (entry->second > at) {
+                --entry->second;
+            }
+            ++entry;
+        }
     }
 
     std::vector<T> m_items;
     // Each key, folded, with the position of its item: the only copy of the keys, so that adding an
     // item makes no second one (a material adds hundreds of keyed items).
-    KeyPositions m_index;
+    std::unordered_map<std::string, std::size_t> m_index;
 };
 
 } // namespace platform

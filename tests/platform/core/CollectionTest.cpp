@@ -131,11 +131,10 @@ TEST(Collection, KeysFollowTheirItemsThroughRandomInsertsAndRemovals) {
     }
 }
 
-// Keys are found, and refused again, as the collection grows from a few keys to many and shrinks
-// back: the few are kept apart from the many.
+// Keys are found, and refused again, as the collection grows from one key to many and shrinks back.
 TEST(Collection, KeysHoldWhileTheCollectionGrowsAndShrinks) {
     Collection<int> c;
-    const int many = static_cast<int>(platform::KeyPositions::kFew) * 3;
+    const int many = 48;
     for (int i = 0; i < many; ++i) {
         c.add(i, "Key" + std::to_string(i));
         for (const int k : {0, i / 2, i}) {

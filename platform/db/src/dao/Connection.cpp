@@ -76,7 +76,6 @@ std::function<bool()> Connection::watch(std::function<bool()> keepGoing) {
 
 void Connection::close() noexcept {
     m_prepared.clear();
-    m_spareSmallRows.close();
     m_spareRows.close();
     // Record sets may still hold statements; resetting them ends their reads, so the file is free for
     // other connections although SQLite keeps this one until the last statement is finalised.

@@ -6,7 +6,6 @@
 #include "FileLock.h"
 #include "PreparedStatements.h"
 #include "SpareBlocks.h"
-#include "SpareRows.h"
 #include "Sqlite.h"
 #include "sql/JetStatementCache.h"
 
@@ -37,8 +36,6 @@ public:
     [[nodiscard]] PreparedStatements& prepared() { return m_prepared; }
     /// Blocks that the rows of finished record sets leave for the next large result.
     [[nodiscard]] SpareBlocks& spareRows() { return m_spareRows; }
-    /// The rows of a small result that a record set finished with, for the next record set.
-    [[nodiscard]] SpareRows& spareSmallRows() { return m_spareSmallRows; }
 
     /// Asks `keepGoing` every few thousand steps of a running statement; false stops it (SQLite then
     /// answers SQLITE_INTERRUPT), except while a statement writes inside an open transaction. Returns
@@ -64,7 +61,6 @@ private:
     JetStatementCache m_translations;
     PreparedStatements m_prepared;
     SpareBlocks m_spareRows;
-    SpareRows m_spareSmallRows; // after m_spareRows: its rows may give blocks back there
     std::function<bool()> m_keepGoing;
     bool m_asking = false; // inside m_keepGoing, which must not use the connection
 

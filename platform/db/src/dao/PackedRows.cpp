@@ -367,14 +367,6 @@ Row PackedRows::row(std::size_t index) const {
     return values;
 }
 
-bool PackedRows::small() const noexcept {
-    std::size_t bytes = 0;
-    for (const Block& block : m_blocks) {
-        bytes += block.capacity;
-    }
-    return bytes <= kSmallBytes && m_positions.chunks() <= kSmallChunks;
-}
-
 void PackedRows::clear() {
     m_positions.clear();
     m_addressed = false;

@@ -72,16 +72,6 @@ public:
     [[nodiscard]] Row row(std::size_t index) const;
     /// Forgets every row; the largest block is kept for the next ones.
     void clear();
-    /// Forgets every row, as clear(), and takes rows of `columnCount` columns from now on.
-    void reset(std::size_t columnCount) {
-        clear();
-        m_columnCount = columnCount;
-    }
-    /// Whether these rows hold little memory (blocks of kSmallBytes in all, positions for a few
-    /// thousand rows), so that keeping them for the next result costs next to nothing.
-    [[nodiscard]] bool small() const noexcept;
-    /// Whether any block was allocated for rows.
-    [[nodiscard]] bool holdsBlocks() const noexcept { return !m_blocks.empty(); }
 
     /// One value of the row being packed: its tag and the bytes that follow the tags for it.
     struct Cell {
@@ -127,8 +117,6 @@ private:
     }
 
     static constexpr std::size_t kFirstBlock = 960; // with malloc's own header, from its small caches
-    static constexpr std::size_t kSmallBytes = 64 * 1024;
-    static constexpr std::size_t kSmallChunks = 9; // positions for 8,176 rows, 64 KiB
     static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
     /// The size of the blocks a large result fills: those kept spare.
     static constexpr std::size_t kLargestBlock = SpareBlocks::kBlockBytes;
@@ -175,7 +163,6 @@ private:
         void pop_back() noexcept { --m_size; }
         /// Keeps the chunks for the next rows.
         void clear() noexcept { m_size = 0; }
-        [[nodiscard]] std::size_t chunks() const noexcept { return m_chunks.size(); }
 
     private:
         static constexpr std::size_t kFirst = 16; // chunk k holds kFirst << k

@@ -59,7 +59,7 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Database> owner, std::shared_ptr<
 
 void QueryRecordset::start(std::vector<ColumnInfo> columns) {
     m_columns = std::move(columns);
-    m_values = connection()->spareSmallRows().take(m_columns.size(), &connection()->spareRows());
+    m_values = PackedRows(m_columns.size(), &connection()->spareRows());
     m_baseTable.clear();
     if (type() == RecordsetType::Dynaset && !connection()->readOnly()) {
         for (const ColumnInfo& c : m_columns) {
@@ -80,7 +80,6 @@ void QueryRecordset::start(std::vector<ColumnInfo> columns) {
 QueryRecordset::~QueryRecordset() {
     dropKeys();
     returnStatement();
-    connection()->spareSmallRows().give(m_values);
 }
 
 std::string_view QueryRecordset::keptText() const noexcept {
@@ -765,7 +764,6 @@ void QueryRecordset::afterDelete() {
 void QueryRecordset::release() {
     dropKeys();
     returnStatement();
-    connection()->spareSmallRows().give(m_values);
     m_values = PackedRows();
     m_rowids = {};
     m_deleted = {};

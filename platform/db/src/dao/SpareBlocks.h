@@ -1,10 +1,9 @@
 #pragma once
 
 // Blocks of packed rows that finished record sets gave back, for the next large result of the same
-// connection: their pages are in memory already, where a fresh block has every page faulted in and
-// cleared again (a result of a million rows fills some fifty blocks, and reading it again spent a
-// tenth of its time so). Keeps at most `limit` bytes; not for use from several threads at once; must
-// outlive the packed rows that use it.
+// connection. Freed instead, the blocks stay with the allocator, which serves the next ones elsewhere:
+// the process grew by some 15 MB at each read of the whole material list. Keeps at most `limit`
+// bytes; not for use from several threads at once; must outlive the packed rows that use it.
 
 #include <cstddef>
 #include <vector>

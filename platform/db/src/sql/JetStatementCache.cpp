@@ -9,18 +9,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 namespace platform::db {
 namespace {
@@ -118,100 +110,9 @@ constexpr std::array<bool, 256> kShaping = [] {
     return shaping;
 }();
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-
-/// The high bit of each byte of `word` that is zero, and of no other.
-constexpr std::uint64_t zeroBytes(std::uint64_t word) {
-    return ~(((word & kLow7) + kLow7) | word | kLow7);
-}
-
-/// The high bit of each byte of `word` that is a shaping character, and of no other.
-constexpr std::uint64_t shapingBytes(std::uint64_t word) {
-    // A digit: below 0x80, at least '0' and below ':'; no sum carries into the next byte.
-    const std::uint64_t low = word & kLow7;
-    const std::uint64_t digits = (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - ':')) & ~word & kHigh;
-    return digits | zeroBytes(word ^ (kOnes * '\'')) | zeroBytes(word ^ (kOnes * '"')) |
-           zeroBytes(word ^ (kOnes * '#')) | zeroBytes(word ^ (kOnes * '['));
-}
-
-#if defined(__SSE2__)
-/// The bits of the shaping characters among the sixteen at `at`, the first character lowest.
-unsigned shapingMask(const char* at) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    // A digit: its distance above '0', unsigned, is at most 9.
-    const __m128i aboveZero = _mm_sub_epi8(chunk, _mm_set1_epi8('0'));
-    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(aboveZero, _mm_set1_epi8(9)), aboveZero);
-    const __m128i marks = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('"'))),
-        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('#')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('['))));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digits, marks)));
-}
-#endif
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define GK_SHAPING_AVX2 1
-/// As shapingMask, for the 32 characters at `at`, on a processor with AVX2.
-__attribute__((target("avx2"))) std::uint32_t shapingMask32(const char* at) {
-    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i aboveZero = _mm256_sub_epi8(chunk, _mm256_set1_epi8('0'));
-    const __m256i digits = _mm256_cmpeq_epi8(_mm256_min_epu8(aboveZero, _mm256_set1_epi8(9)), aboveZero);
-    const __m256i marks = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('\'')),
-                                                          _mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('"'))),
-                                          _mm256_or_si256(_mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('#')),
-                                                          _mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('['))));
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(digits, marks)));
-}
-
-/// Looks through whole runs of 32 characters from `i` on: the place of the first shaping character
-/// in them, or of the first character left (fewer than 32) with `found` false.
-__attribute__((target("avx2"))) std::size_t scan32(std::string_view text, std::size_t i, bool& found) {
-    for (; i + 32 <= text.size(); i += 32) {
-        if (const std::uint32_t mask = shapingMask32(text.data() + i); mask != 0) {
-            found = true;
-            return i + static_cast<std::size_t>(std::countr_zero(mask));
-        }
-    }
-    found = false;
-    return i;
-}
-
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2") != 0;
-    return has;
-}
-#endif
-
-// Where the next digit, quote, date or bracketed name starts, from `from` on. Thirty-two or sixteen
-// characters at a time where the processor compares them at once, else eight: a statement is mostly
-// names, blanks and operators, and it is looked through at every run.
+// Where the next digit, quote, date or bracketed name starts, from `from` on.
 std::size_t nextShaping(std::string_view text, std::size_t from) {
-    std::size_t i = from;
-#if defined(GK_SHAPING_AVX2)
-    if (hasAvx2()) {
-        bool found = false;
-        i = scan32(text, i, found);
-        if (found) {
-            return i;
-        }
-    }
-#endif
-#if defined(__SSE2__)
-    for (; i + 16 <= text.size(); i += 16) {
-        if (const unsigned found = shapingMask(text.data() + i); found != 0) {
-            return i + static_cast<std::size_t>(std::countr_zero(found));
-        }
-    }
-#endif
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, sizeof word); // little-endian: the first character lowest
-        if (const std::uint64_t found = shapingBytes(word); found != 0) {
-            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-        }
-    }
-    for (; i < text.size(); ++i) {
+    for (std::size_t i = from; i < text.size(); ++i) {
         if (kShaping[static_cast<unsigned char>(text[i])]) {
             return i;
         }

@@ -143,10 +143,9 @@ TEST_F(JetParameterized, AnotherIdInAStatementRunBeforeGivesItsOwnRows) {
     }
 }
 
-// The numbers of a text are found sixteen or eight characters at a time: wherever a number stands, after
-// whatever passes before it (blanks of every length, quoted texts and bracketed names holding digits,
-// dates, characters beyond ASCII, digits within names), a text of a shape seen before takes exactly
-// its own numbers, as lifting it on its own does.
+// Wherever a number stands in a text, after whatever passes before it (blanks of every length, quoted texts
+// and bracketed names holding digits, dates, characters beyond ASCII, digits within names), a text of a shape
+// seen before takes exactly its own numbers, as lifting it on its own does.
 TEST_F(JetParameterized, NumbersAreFoundWhereverTheyStandInTheText) {
     struct Case {
         const char* before; // what stands between WHERE and the compared column
@@ -164,7 +163,7 @@ TEST_F(JetParameterized, NumbersAreFoundWhereverTheyStandInTheText) {
         {"name2 = 'b' AND ", "[a 7]"},
         {"", "x9"},
     };
-    for (std::size_t blanks = 0; blanks < 65; ++blanks) { // every place in runs of 32 and of 16
+    for (std::size_t blanks = 0; blanks < 65; ++blanks) {
         for (const Case& c : cases) {
             const std::string head =
                 "SELECT id FROM t WHERE " + std::string(blanks, ' ') + c.before + c.column + " = ";
