@@ -103,6 +103,13 @@ void HitComparisonGrid::resizeEvent(QResizeEvent* event) {
     layoutColumns();
 }
 
+void HitComparisonGrid::changeEvent(QEvent* event) {
+    controls::Grid::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        layoutColumns();
+    }
+}
+
 void HitComparisonGrid::layoutColumns() {
     // The widths follow the grid's width as it is laid out, not as it was made.
     const double w = controls::pixelsToTwips(width());
@@ -111,11 +118,24 @@ void HitComparisonGrid::layoutColumns() {
     setColWidth(HitRow::Element,
                 std::max(700, controls::pixelsToTwips(
                                   fontMetrics().horizontalAdvance(TextMatrix(0, HitRow::Element)) + 12)));
-    for (const int col : {int{HitRow::CritMin}, int{HitRow::CritMax}, int{HitRow::HitMin},
-                          int{HitRow::HitMax}, int{HitRow::DevLower}, int{HitRow::DevUpper}}) {
-        setColWidth(col, static_cast<int>(0.11 * w));
+    const int share = static_cast<int>(0.11 * w);
+    for (const int col :
+         {int{HitRow::CritMin}, int{HitRow::CritMax}, int{HitRow::HitMin}, int{HitRow::HitMax}}) {
+        setColWidth(col, share);
     }
     setColWidth(HitRow::CritSingle, m_advanced ? 0 : static_cast<int>(0.13 * w));
+    // The two deviation columns share one heading, longer than their shares on a small screen: they
+    // widen into the room left of the grid's right edge, as far as the heading needs.
+    int used = 0;
+    for (int col = 0; col < HitRow::DevLower; ++col) {
+        used += ColWidth(col);
+    }
+    const int room = (controls::pixelsToTwips(viewport()->width()) - used) / 2;
+    const int heading =
+        controls::pixelsToTwips(fontMetrics().horizontalAdvance(TextMatrix(0, HitRow::DevLower)) + 12) / 2;
+    const int deviation = std::max(share, std::min(heading, room));
+    setColWidth(HitRow::DevLower, deviation);
+    setColWidth(HitRow::DevUpper, deviation);
     if (m_hasOthers) {
         setColWidth(HitRow::Others, 1);
         AutoSize(HitRow::Others, HitRow::Others);

@@ -20,13 +20,14 @@ public:
     /// Back to the two heading rows.
     void Reset();
     void ShowRows(const std::vector<HitRow>& rows, bool hasOthers);
+    /// Fits the columns to the grid's width and its headings; called after the captions change.
+    void layoutColumns();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void layoutColumns();
-
     QPixmap m_mark;
     bool m_advanced = false;
     bool m_hasOthers = false;

@@ -659,6 +659,7 @@ void uctlCompositionSearch::languageChanged() {
         dialogLanguage()->LanguageClass()->adjustForm(form);
     }
     m_grid->applyCaptions();
+    m_hits->layoutColumns();
     if (m_cboSuchenLand->count() > 0) {
         m_cboSuchenLand->setItemText(0, text(TextID::alle));
     }

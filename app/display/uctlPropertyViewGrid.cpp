@@ -62,6 +62,8 @@ void uctlPropertyViewGrid::Init() {
     m_grid->setFixedCols(0);
     m_grid->setFixedRows(0);
     m_grid->setWordWrap(true);
+    // Emptied after a table, the grid would keep that table's columns as a strip of empty stubs.
+    FitColumnWidths();
 }
 
 void uctlPropertyViewGrid::ShowProperties(const PropertyBag& bag) {

@@ -6,6 +6,7 @@
 #include "Grid.h"
 #include "HitComparisonGrid.h"
 #include "PaintCount.h"
+#include "Twips.h"
 #include "common/Enums.h"
 #include "common/ProgrammSettings.h"
 #include "objects/Application.h"
@@ -723,6 +724,55 @@ private slots:
                 dialog.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&dialog));
                 QCOMPARE(apptest::cutCaptions(dialog), QString());
+            }
+        }
+        m_program->switchLanguage(Language::German);
+    }
+
+    // The shared heading of the two deviation columns shows whole in every language wherever the
+    // hit grid has room right of its columns, as on a 1024 x 768 screen; on a wide screen the
+    // columns keep their shares of the width.
+    void theDeviationHeadingFitsWhereTheGridHasRoom() {
+        using composition::HitRow;
+        for (const auto language : {Language::German, Language::English, Language::French}) {
+            m_program->switchLanguage(language);
+            for (const bool advanced : {false, true}) {
+                for (const int width : {800, 1000, 1600}) {
+                    auto p = panel(advanced);
+                    p->resize(width, 700);
+                    p->show();
+                    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+                    const auto& grid = p->hitGrid();
+                    const auto pixels = [&grid](int col) {
+                        return controls::twipsToPixels(grid.ColWidth(col));
+                    };
+                    int used = 0;
+                    for (int col = 0; col < HitRow::Count; ++col) {
+                        used += pixels(col);
+                    }
+                    const auto heading = grid.TextMatrix(0, HitRow::DevLower);
+                    const int needed = grid.fontMetrics().horizontalAdvance(heading) + 8;
+                    const int shown = pixels(HitRow::DevLower) + pixels(HitRow::DevUpper);
+                    QVERIFY2(shown >= needed || used >= grid.viewport()->width() - 2,
+                             qPrintable(QStringLiteral("%1 at %2 px: %3 of %4 px, columns %5 of %6 px")
+                                            .arg(heading)
+                                            .arg(width)
+                                            .arg(shown)
+                                            .arg(needed)
+                                            .arg(used)
+                                            .arg(grid.viewport()->width())));
+                    QVERIFY(used <= grid.viewport()->width());
+                    // Where their shares hold the heading with room to spare, they keep them.
+                    const int share = static_cast<int>(0.11 * controls::pixelsToTwips(grid.width()));
+                    if (2 * share >= controls::pixelsToTwips(needed + 8)) {
+                        QVERIFY2(pixels(HitRow::DevLower) == controls::twipsToPixels(share),
+                                 qPrintable(QStringLiteral("%1 at %2 px: %3 twips, not %4")
+                                                .arg(heading)
+                                                .arg(width)
+                                                .arg(grid.ColWidth(HitRow::DevLower))
+                                                .arg(share)));
+                    }
+                }
             }
         }
         m_program->switchLanguage(Language::German);

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -173,7 +174,7 @@ private slots:
     }
 
     // The window opens at one width whatever the steel's product shapes and the font chosen last,
-    // and wide enough that every caption and the chosen shape show whole.
+    // and wide enough that every caption and each shape of the sample steels show whole.
     void theWindowHasOneWidthForEverySteel() {
         QList<int> widths;
         for (const auto& seen : {apptest::S235JR, apptest::X5CrNi18_10, apptest::C42CrMo4}) {
@@ -191,16 +192,19 @@ private slots:
                 for (const auto* box : dialog.findChildren<QCheckBox*>()) {
                     QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
                 }
-                // A shape longer than the field shows whole in its open list.
+                // The field shows each of the sample steels' shapes whole.
                 auto& shapes = *dialog.findChild<QComboBox*>(QStringLiteral("cboProductShape"));
-                shapes.showPopup();
+                QStyleOptionComboBox option;
+                option.initFrom(&shapes);
+                option.frame = true;
+                const int field =
+                    shapes.style()
+                        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &shapes)
+                        .width();
                 for (int i = 0; i < shapes.count(); ++i) {
                     const auto text = shapes.itemText(i);
-                    QVERIFY2(shapes.view()->viewport()->width() >
-                                 shapes.fontMetrics().horizontalAdvance(text),
-                             qPrintable(text));
+                    QVERIFY2(field >= shapes.fontMetrics().horizontalAdvance(text), qPrintable(text));
                 }
-                shapes.hidePopup();
             }
         }
         QStringList texts;

@@ -1,5 +1,6 @@
 #include "DisplayTestSupport.h"
 #include "Grid.h"
+#include "Twips.h"
 #include "ValueRangeText.h"
 #include "objects/Application.h"
 #include "objects/Material.h"
@@ -206,6 +207,40 @@ private slots:
         view.ShowProperties(sheetBag());
         QCOMPARE(view.grid().TextMatrix(first - 1, 0), QStringLiteral("Mechanische Eigenschaften"));
         QCOMPARE(view.grid().Rows(), 2 * first - 1);
+    }
+
+    // An emptied grid, new or after a steel's tables, is one blank row across its width: no empty
+    // value columns show as a strip of stubs.
+    void theEmptyGridShowsNoColumnStubs_data() {
+        QTest::addColumn<bool>("filledBefore");
+        QTest::newRow("new") << false;
+        QTest::newRow("after a table") << true;
+    }
+    void theEmptyGridShowsNoColumnStubs() {
+        QFETCH(bool, filledBefore);
+        Grid view;
+        view.setDialogLanguage(&m_program->language());
+        view.resize(600, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        if (filledBefore) {
+            view.Init();
+            view.ShowProperties(sheetBag());
+            view.ShowScrollBar();
+        }
+        view.Init();
+        const auto& grid = view.grid();
+        QCOMPARE(grid.Rows(), 1);
+        QStringList stubs;
+        for (int col = 0; col < Grid::ColumnCount - 1; ++col) {
+            if (!grid.ColHidden(col) && grid.ColWidth(col) > 0) {
+                stubs << QString::number(col);
+            }
+        }
+        QVERIFY2(stubs.isEmpty(),
+                 qPrintable(QStringLiteral("columns shown: ") + stubs.join(QLatin1Char(' '))));
+        QVERIFY(controls::twipsToPixels(grid.ColWidth(Grid::ColumnCount - 1)) >=
+                grid.viewport()->width() - 1);
     }
 
     void theSampleSteelShowsItsPropertyTables() {
