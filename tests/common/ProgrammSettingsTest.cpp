@@ -2,11 +2,13 @@
 
 #include "common/SettingsReport.h"
 #include "platform/AtomicFile.h"
+#include "platform/LockFile.h"
 #include "platform/Profile.h"
 #include "platform/UserNotifier.h"
 #include "platform/UserSettings.h"
 #include "test_support/TestEnvironment.h"
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -615,4 +617,93 @@ TEST_F(Settings, AFolderThatTookTheProgramFoldersNameWhileItRanGetsNoIni) {
         ASSERT_EQ(told.size(), 1U);
         EXPECT_NE(told[0].text.find("reason 139"), std::string::npos) << told[0].text;
     }
+}
+
+TEST_F(Settings, AValueKeptPerUserGoesOnceTheIniTakesItAgainAndNeverHidesALaterIniValue) {
+    const platform::ScopedUserNotifier quiet(std::make_shared<RecordingNotifier>());
+    const auto programFolder = folder.path() / "program";
+    const auto programIni = programFolder / "velmo2007.ini";
+    const auto lockName = programFolder / ".velmo2007.ini.gk2007lock";
+    // Something keeps the INI from taking the value for a while, and then lets it go.
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>()> block; // blocks, and gives what unblocks
+        bool writeAnotherKeyFirst;                    // the copy writes another key once unblocked
+    };
+    const auto holdTheLock = [&]() -> std::function<void()> {
+        auto held = std::make_shared<std::optional<platform::LockFile>>(
+            platform::LockFile::take(lockName, platform::LockFile::Mode::Exclusive,
+                                     platform::LockFile::Create::Yes, std::chrono::seconds(1)));
+        EXPECT_TRUE(held->has_value());
+        return [held] {
+            (*held)->removeFile();
+            held->reset();
+        };
+    };
+    const auto makeTheFolderReadOnly = [&]() -> std::function<void()> {
+        auto readOnly = std::make_shared<test_support::ScopedReadOnlyFolder>(programFolder);
+        EXPECT_TRUE(readOnly->effective());
+        return [readOnly]() mutable {
+            readOnly.reset();
+        };
+    };
+    const std::vector<Case> cases = {
+        {"another copy holds the INI's lock, then this copy writes another key", holdTheLock, true},
+        {"a read-only folder made writable again, then this copy writes another key", makeTheFolderReadOnly,
+         true},
+        {"a read-only folder made writable again, and someone edits the INI before this copy writes",
+         makeTheFolderReadOnly, false},
+    };
+    const std::string section = SettingsLocation(programFolder).keptSection();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(programFolder);
+        std::filesystem::create_directories(programFolder);
+        ASSERT_NO_THROW(platform::DeleteSetting("Graukant2007", section));
+        ProgrammSettings settings{SettingsLocation(programFolder)};
+        settings.Symbols(1);
+        {
+            auto unblock = c.block();
+            settings.Symbols(2);
+            EXPECT_EQ(settings.Symbols(), 2) << "the choice holds while the INI refuses it";
+            EXPECT_EQ(platform::readProfileString("Global", "SymbolSize", "", programIni), "1");
+            unblock();
+        }
+        if (c.writeAnotherKeyFirst) {
+            settings.AppCounter(8);
+            EXPECT_EQ(platform::readProfileString("Global", "SymbolSize", "", programIni), "2")
+                << "the INI takes the kept value";
+            EXPECT_TRUE(platform::GetAllSettings("Graukant2007", section).empty())
+                << "the kept copy and its section are gone";
+        }
+        // Someone sets the value in the INI: it is the newest, and this user reads it.
+        ASSERT_TRUE(platform::writeProfileString("Global", "SymbolSize", "3", programIni));
+        EXPECT_EQ(settings.Symbols(), 3);
+        EXPECT_EQ(ProgrammSettings(SettingsLocation(programFolder)).Symbols(), 3) << "at the next start";
+        settings.AppCounter(9);
+        EXPECT_EQ(platform::readProfileString("Global", "SymbolSize", "", programIni), "3")
+            << "an older kept copy never overwrites a newer INI value";
+        EXPECT_TRUE(platform::GetAllSettings("Graukant2007", section).empty());
+    }
+}
+
+TEST_F(Settings, ValuesKeptForAFolderThatWasReplacedAreNotReadByTheInstallationNowAtItsPath) {
+    const platform::ScopedUserNotifier quiet(std::make_shared<RecordingNotifier>());
+    const auto programFolder = folder.path() / "program";
+    std::filesystem::create_directories(programFolder);
+    ProgrammSettings running{SettingsLocation(programFolder)};
+    running.Symbols(1);
+    // The folder is renamed while the program runs; the choice made then is kept under the old path.
+    std::filesystem::rename(programFolder, folder.path() / "program.old");
+    std::filesystem::create_directories(programFolder);
+    running.Symbols(2);
+    EXPECT_EQ(running.Symbols(), 2);
+    // A later installation at that path reads its own INI, and its first write clears the old choice.
+    ASSERT_TRUE(platform::writeProfileString("Global", "SymbolSize", "4", programFolder / "velmo2007.ini"));
+    ProgrammSettings later{SettingsLocation(programFolder)};
+    EXPECT_EQ(later.Symbols(), 4);
+    later.AppCounter(1);
+    EXPECT_EQ(later.Symbols(), 4);
+    EXPECT_TRUE(
+        platform::GetAllSettings("Graukant2007", SettingsLocation(programFolder).keptSection()).empty());
 }
