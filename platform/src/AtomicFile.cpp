@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "FileDescriptor.h"
+#include "FileLock.h"
 #include "SideFile.h"
 #include "platform/LockFile.h"
 
@@ -119,10 +120,13 @@ bool fill(int fd, const Shape& shape, std::string_view content) {
     return ::fchmod(fd, shape.mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
 }
 
-/// Locks a temporary file of this writer until it is renamed. Where the file system refuses locks, no
-/// other writer can lock it either, so none takes it for a killed writer's: it goes on without.
+/// Locks a temporary file of this writer until it is renamed, waiting for another writer's clean-up that
+/// holds it for the instant it takes to look at it. Where the file system refuses every lock, no other
+/// writer can lock it either, so none takes it for a killed writer's: it goes on without.
 bool lockTemporary(int fd) noexcept {
-    return ::flock(fd, LOCK_EX) == 0 || errno == ENOLCK;
+    const int error = lockDescriptor(fd, true, true);
+    errno = error;
+    return error == 0 || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
 }
 
 /// Writes `content` over the file itself, where it cannot be replaced (a file mounted on its own, as in a

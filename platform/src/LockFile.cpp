@@ -1,6 +1,7 @@
 #include "platform/LockFile.h"
 
 #include "FileDescriptor.h"
+#include "FileLock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +36,7 @@ LockFile::Failure failureOf(int error) {
         return LockFile::Failure::Denied;
     case ENOLCK:
     case EOPNOTSUPP:
+    case EINVAL:
         return LockFile::Failure::Unsupported;
     default:
         return LockFile::Failure::Failed;
@@ -108,6 +110,22 @@ int openForLock(const std::filesystem::path& file, LockFile::Mode mode, LockFile
 
 } // namespace
 
+int lockDescriptor(int fd, bool exclusive, bool wait) noexcept {
+    if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | (wait ? 0 : LOCK_NB)) == 0) {
+        return 0;
+    }
+    if (errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
+        return errno;
+    }
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) {
+        return 0;
+    }
+    return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno;
+}
+
 std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode mode, Create create,
                                        std::chrono::milliseconds patience, Failure* failure,
                                        const Access& access) {
@@ -115,7 +133,6 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode m
     Failure& why = failure != nullptr ? *failure : ignored;
     why = Failure::None;
     const auto until = std::chrono::steady_clock::now() + patience;
-    const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
     auto pause = std::chrono::microseconds(100);
     for (;;) {
         bool created = false;
@@ -133,7 +150,8 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode m
             continue;
         }
         LockFile lock(fd, file);
-        if (::flock(fd, operation) == 0) {
+        const int error = lockDescriptor(fd, mode == Mode::Exclusive);
+        if (error == 0) {
             if (namesOpenFile(file, fd)) {
                 why = Failure::None;
                 return lock;
@@ -143,8 +161,8 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode m
                 why = Failure::Missing;
                 return std::nullopt;
             }
-        } else if (errno != EWOULDBLOCK && errno != EINTR) {
-            why = failureOf(errno);
+        } else if (error != EWOULDBLOCK && error != EINTR) {
+            why = error == EBADF ? Failure::Denied : failureOf(error);
             if (created) {
                 lock.removeFile(); // made for nothing (a file system that refuses locks)
             }

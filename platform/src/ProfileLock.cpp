@@ -3,6 +3,7 @@
 #include "SideFile.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <string>
@@ -41,9 +42,10 @@ LockFile::Access accessOf(const std::filesystem::path& target) {
 WriteOutcome refusalOf(LockFile::Failure failure) {
     switch (failure) {
     case LockFile::Failure::None:
-    case LockFile::Failure::Unsupported: // no process can lock: the change is ordered within this one
-    case LockFile::Failure::Missing:     // no folder: the write says so
+    case LockFile::Failure::Missing: // no folder: the write says so
         return WriteOutcome::written();
+    case LockFile::Failure::Unsupported: // no process can order its change with the others'
+        return WriteOutcome::refused(WriteRefusal::LocksRefused, ENOLCK);
     case LockFile::Failure::Held:
         return WriteOutcome::refused(WriteRefusal::LockHeld);
     case LockFile::Failure::NotAFile:
@@ -105,7 +107,7 @@ LastRelease& lastRelease() {
     return instance;
 }
 
-/// Orders the changes of this process's threads where the file system refuses locks.
+/// Orders the changes of this process's threads before they meet at the file's lock.
 std::mutex& changesOfThisProcess() {
     static std::mutex mutex;
     return mutex;
@@ -135,7 +137,8 @@ ProfileLock::ProfileLock(const std::filesystem::path& iniFile, LockFile::Mode mo
         } else if (patience.count() > 0) {
             outlasted().remember(lockFile.string());
         }
-        m_outcome = refusalOf(failure);
+        // A reader reads without the lock where no process can have one.
+        m_outcome = m_writer ? refusalOf(failure) : WriteOutcome::written();
     } catch (...) {
         m_lock.reset();
         m_outcome = WriteOutcome::refused(WriteRefusal::Failed);

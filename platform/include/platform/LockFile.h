@@ -14,7 +14,8 @@ struct LockFileAccess {
     std::optional<gid_t> group;
 };
 
-/// A lock (flock) on a file, held from `take` until the object is destroyed: it orders the
+/// A lock on a file (flock, or an open file description lock where the file system refuses flock), held
+/// from `take` until the object is destroyed: it orders the
 /// processes that change a file, or tells that a process still runs, on this machine and across
 /// machines where the file system passes locks on (NFS). A killed holder loses its lock. Two locks
 /// taken through separate calls conflict also within one process. The lock is always on the file
@@ -33,7 +34,7 @@ public:
         Missing,     ///< no file, and none to be made
         NotAFile,    ///< something other than a regular file stands at the name
         Denied,      ///< the file or its folder refuses this user
-        Unsupported, ///< the file system refuses locks
+        Unsupported, ///< the file system refuses locks of every kind
         Failed,      ///< anything else
     };
     using Access = LockFileAccess;
