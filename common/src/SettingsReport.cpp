@@ -1,5 +1,6 @@
 #include "common/SettingsReport.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace orvik::common {
@@ -28,8 +29,11 @@ std::string filled(std::string_view text, const std::vector<std::string>& values
     return result;
 }
 
-TextID reasonText(platform::WriteRefusal refusal) {
-    switch (refusal) {
+TextID reasonText(const platform::WriteOutcome& outcome) {
+    if (outcome.error == ENOSPC || outcome.error == EDQUOT) {
+        return TextID::Schreiben_Datentraeger_voll;
+    }
+    switch (outcome.refusal) {
     case platform::WriteRefusal::ReadOnly:
         return TextID::Schreiben_Datei_schreibgeschuetzt;
     case platform::WriteRefusal::Denied:
@@ -94,7 +98,7 @@ void SettingsReport::tell(const UnsavedSetting& setting) {
 }
 
 std::string SettingsReport::reason(const platform::WriteOutcome& outcome) const {
-    return m_texts(reasonText(outcome.refusal));
+    return m_texts(reasonText(outcome));
 }
 
 std::string SettingsReport::words(const UnsavedSetting& setting) const {

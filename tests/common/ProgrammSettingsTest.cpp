@@ -8,6 +8,7 @@
 #include "platform/UserSettings.h"
 #include "test_support/TestEnvironment.h"
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -706,4 +707,30 @@ TEST_F(Settings, ValuesKeptForAFolderThatWasReplacedAreNotReadByTheInstallationN
     EXPECT_EQ(later.Symbols(), 4);
     EXPECT_TRUE(
         platform::GetAllSettings("Graukant2007", SettingsLocation(programFolder).keptSection()).empty());
+}
+
+TEST_F(Settings, TheReportNamesTheReasonOfEachRefusal) {
+    using platform::WriteOutcome;
+    using platform::WriteRefusal;
+    struct Case {
+        const char* name;
+        WriteOutcome outcome;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a full disk", WriteOutcome::refused(WriteRefusal::Failed, ENOSPC), "reason 140"},
+        {"a full quota", WriteOutcome::refused(WriteRefusal::Failed, EDQUOT), "reason 140"},
+        {"an input/output error", WriteOutcome::refused(WriteRefusal::Failed, EIO), "reason 138"},
+        {"a lock held", WriteOutcome::refused(WriteRefusal::LockHeld), "reason 134"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> told;
+        orvik::common::SettingsReport report(
+            [&told](const platform::UserMessage& message) { told.push_back(message.text); });
+        report.setTexts(tagged);
+        report.unsaved({ini, c.outcome, std::nullopt});
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told[0], "NOT SAVED in " + ini.string() + ": " + c.reason);
+    }
 }

@@ -111,6 +111,7 @@ enum class TextID : std::int32_t {
     Schreiben_Ungueltiger_Wert = 137,
     Schreiben_Fehler = 138,
     Schreiben_Ordner_ersetzt = 139,
+    Schreiben_Datentraeger_voll = 140,
 };
 
 } // namespace orvik::common
