@@ -159,7 +159,7 @@ void ProgrammSettings::keep(const Key& key, std::string_view value, const platfo
         outcome = platform::writeSetting(Registry, section, keptKey(key), value);
     }
     if (!outcome) {
-        m_location.report().unsaved({m_location.iniFile(), ini, storeFile()});
+        m_location.report().unsaved({m_location.iniFile(), ini, storeFile(), outcome});
     }
 }
 

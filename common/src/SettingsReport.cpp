@@ -98,7 +98,11 @@ void SettingsReport::tell(const UnsavedSetting& setting) {
 }
 
 std::string SettingsReport::reason(const platform::WriteOutcome& outcome) const {
-    return m_texts(reasonText(outcome));
+    std::string text = m_texts(reasonText(outcome));
+    if (!outcome.obstacle.empty()) {
+        text += "; " + filled(m_texts(TextID::Schreiben_Im_Weg), {fullName(outcome.obstacle)});
+    }
+    return text;
 }
 
 std::string SettingsReport::words(const UnsavedSetting& setting) const {
@@ -108,7 +112,7 @@ std::string SettingsReport::words(const UnsavedSetting& setting) const {
         const std::string text =
             setting.userStore
                 ? filled(m_texts(TextID::Einstellung_an_keinem_Ort_gespeichert),
-                         {ini, reason(setting.ini), store, m_texts(TextID::Schreiben_Fehler)})
+                         {ini, reason(setting.ini), store, reason(setting.store)})
                 : filled(m_texts(TextID::Einstellung_nicht_gespeichert), {ini, reason(setting.ini)});
         if (!text.empty()) {
             return text;

@@ -105,4 +105,5 @@ INSERT INTO tab_text (id_text, german, france, english, selfdefine) VALUES
     (137, 'der Wert lässt sich dort nicht speichern', 'la valeur ne peut pas y être enregistrée', 'the value cannot be stored there', NULL),
     (138, 'die Datei kann nicht geschrieben werden', 'le fichier ne peut pas être écrit', 'the file cannot be written', NULL),
     (139, 'der Programmordner wurde umbenannt oder ersetzt, seit das Programm läuft', 'le dossier du programme a été renommé ou remplacé depuis le démarrage du programme', 'the program folder was renamed or replaced since the program started', NULL),
-    (140, 'der Datenträger ist voll', 'le disque est plein', 'the disk is full', NULL);
+    (140, 'der Datenträger ist voll', 'le disque est plein', 'the disk is full', NULL),
+    (141, 'im Weg steht ''%1''', '''%1'' fait obstacle', '''%1'' stands in the way', NULL);

@@ -92,17 +92,17 @@ int openOrCreate(const std::filesystem::path& file, LockFile::Mode mode, const L
 
 /// The file open, when it is a regular file; -1 with the reason otherwise.
 int openForLock(const std::filesystem::path& file, LockFile::Mode mode, LockFile::Create create,
-                const LockFile::Access& access, LockFile::Failure& failure, bool& created) {
+                const LockFile::Access& access, LockFile::Refusal& refusal, bool& created) {
     const int fd = create == LockFile::Create::Yes ? openOrCreate(file, mode, access, created)
                                                    : openExisting(file, mode);
     if (fd < 0) {
-        failure = failureOf(errno);
+        refusal = {failureOf(errno), errno};
         return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        failure = LockFile::Failure::NotAFile;
+        refusal = {LockFile::Failure::NotAFile, 0};
         return -1;
     }
     return fd;
@@ -127,11 +127,11 @@ int lockDescriptor(int fd, bool exclusive, bool wait) noexcept {
 }
 
 std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode mode, Create create,
-                                       std::chrono::milliseconds patience, Failure* failure,
+                                       std::chrono::milliseconds patience, Refusal* refusal,
                                        const Access& access) {
-    Failure ignored = Failure::None;
-    Failure& why = failure != nullptr ? *failure : ignored;
-    why = Failure::None;
+    Refusal ignored;
+    Refusal& why = refusal != nullptr ? *refusal : ignored;
+    why = {};
     const auto until = std::chrono::steady_clock::now() + patience;
     auto pause = std::chrono::microseconds(100);
     for (;;) {
@@ -141,7 +141,7 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode m
             // One whose maker has not yet opened it to others (an instant after making it) is tried
             // again while the patience lasts.
             struct stat info {};
-            if (why != Failure::Denied || ::lstat(file.c_str(), &info) != 0 ||
+            if (why.failure != Failure::Denied || ::lstat(file.c_str(), &info) != 0 ||
                 std::chrono::steady_clock::now() >= until) {
                 return std::nullopt;
             }
@@ -153,23 +153,23 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode m
         const int error = lockDescriptor(fd, mode == Mode::Exclusive);
         if (error == 0) {
             if (namesOpenFile(file, fd)) {
-                why = Failure::None;
+                why = {};
                 return lock;
             }
             // Removed by the holder before: the name stands for another file now, or for none.
             if (create == Create::No && ::access(file.c_str(), F_OK) != 0) {
-                why = Failure::Missing;
+                why = {Failure::Missing, ENOENT};
                 return std::nullopt;
             }
         } else if (error != EWOULDBLOCK && error != EINTR) {
-            why = error == EBADF ? Failure::Denied : failureOf(error);
+            why = {error == EBADF ? Failure::Denied : failureOf(error), error};
             if (created) {
                 lock.removeFile(); // made for nothing (a file system that refuses locks)
             }
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() >= until) {
-            why = Failure::Held;
+            why = {Failure::Held, EWOULDBLOCK};
             return std::nullopt;
         }
         std::this_thread::sleep_for(pause);

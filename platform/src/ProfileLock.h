@@ -28,7 +28,7 @@ public:
     ~ProfileLock();
 
     /// For a writer: written() when it may change the file, else why not.
-    [[nodiscard]] WriteOutcome outcome() const noexcept { return m_outcome; }
+    [[nodiscard]] const WriteOutcome& outcome() const noexcept { return m_outcome; }
 
 private:
     std::unique_lock<std::mutex> m_thisProcess;

@@ -460,6 +460,8 @@ std::string tagged(orvik::common::TextID id) {
         return "NOT SAVED in %1: %2";
     case TextID::Einstellung_an_keinem_Ort_gespeichert:
         return "NOWHERE: %1 (%2), %3 (%4)";
+    case TextID::Schreiben_Im_Weg:
+        return "in the way: %1";
     default:
         return "reason " + std::to_string(static_cast<int>(id));
     }
@@ -722,6 +724,9 @@ TEST_F(Settings, TheReportNamesTheReasonOfEachRefusal) {
         {"a full quota", WriteOutcome::refused(WriteRefusal::Failed, EDQUOT), "reason 140"},
         {"an input/output error", WriteOutcome::refused(WriteRefusal::Failed, EIO), "reason 138"},
         {"a lock held", WriteOutcome::refused(WriteRefusal::LockHeld), "reason 134"},
+        {"another user's lock file",
+         WriteOutcome::refusedBy(WriteRefusal::Denied, EACCES, "/srv/gk/.velmo2007.ini.gk2007lock"),
+         "reason 132; in the way: /srv/gk/.velmo2007.ini.gk2007lock"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -733,4 +738,30 @@ TEST_F(Settings, TheReportNamesTheReasonOfEachRefusal) {
         ASSERT_EQ(told.size(), 1U);
         EXPECT_EQ(told[0], "NOT SAVED in " + ini.string() + ": " + c.reason);
     }
+}
+
+TEST_F(Settings, AValueNeitherPlaceTookIsToldWithEachPlacesOwnReason) {
+    // The program folder is read-only, and another copy, stopped, holds the per-user store's lock.
+    const auto programFolder = folder.path() / "program";
+    std::filesystem::create_directories(programFolder);
+    const auto store = platform::userSettingsFile("Graukant2007");
+    ASSERT_TRUE(store.has_value());
+    std::filesystem::create_directories(store->parent_path());
+    const auto storeLock = store->parent_path() / ".settings.ini.gk2007lock";
+    const auto held = platform::LockFile::take(storeLock, platform::LockFile::Mode::Exclusive,
+                                               platform::LockFile::Create::Yes, std::chrono::seconds(1));
+    ASSERT_TRUE(held.has_value());
+    std::vector<std::string> told;
+    const auto report = std::make_shared<orvik::common::SettingsReport>(
+        [&told](const platform::UserMessage& message) { told.push_back(message.text); });
+    report->setTexts(tagged);
+    ProgrammSettings settings{SettingsLocation(programFolder, report)};
+    const test_support::ScopedReadOnlyFolder readOnly(programFolder);
+    if (!readOnly.effective()) {
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    }
+    settings.CurrentLanguage(Language::French);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0], "NOWHERE: " + (programFolder / "velmo2007.ini").string() + " (reason 132), " +
+                           store->string() + " (reason 134; in the way: " + storeLock.string() + ")");
 }

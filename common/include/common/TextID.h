@@ -112,6 +112,7 @@ enum class TextID : std::int32_t {
     Schreiben_Fehler = 138,
     Schreiben_Ordner_ersetzt = 139,
     Schreiben_Datentraeger_voll = 140,
+    Schreiben_Im_Weg = 141,
 };
 
 } // namespace orvik::common

@@ -38,13 +38,18 @@ public:
         Failed,      ///< anything else
     };
     using Access = LockFileAccess;
+    /// Why `take` gave no lock, with the errno of the step that failed (0 where none tells it).
+    struct Refusal {
+        Failure failure = Failure::None;
+        int error = 0;
+    };
 
     /// The lock on `file`, waited for up to `patience` while another holder has one that conflicts;
-    /// nullopt, with the reason in `failure` when given, when the wait ran out or the file cannot be
+    /// nullopt, with the reason in `refusal` when given, when the wait ran out or the file cannot be
     /// opened or locked. Never blocks beyond the patience.
     [[nodiscard]] static std::optional<LockFile> take(const std::filesystem::path& file, Mode mode,
                                                       Create create, std::chrono::milliseconds patience,
-                                                      Failure* failure = nullptr, const Access& access = {});
+                                                      Refusal* refusal = nullptr, const Access& access = {});
 
     LockFile(LockFile&& other) noexcept;
     LockFile& operator=(LockFile&& other) noexcept;

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 using orvik::common::ProgrammSettings;
 using shelltest::FakeMessageBoxes;
@@ -208,6 +210,39 @@ private slots:
         QCOMPARE(fakes.messageBoxes.shown.front().text, u"Local INI file missing. Please reinstall!"_qs);
         QCOMPARE(fakes.messageBoxes.shown.front().icon, FakeMessageBoxes::Icon::Critical);
         QVERIFY(window->isVisible());
+    }
+
+    void whatStandsAtTheInisNameInsteadOfAFileIsToldAsItIs() {
+        struct Case {
+            const char* name;
+            std::function<void(const std::filesystem::path&)> plant;
+            QString reason;
+        };
+        const std::vector<Case> cases = {
+            {"a folder", [](const auto& ini) { std::filesystem::create_directory(ini); },
+             u"a folder stands at its name"_qs},
+            {"a symbolic-link loop",
+             [](const auto& ini) {
+                 std::filesystem::create_symlink(ini.filename().string() + ".2", ini);
+                 std::filesystem::create_symlink(ini.filename(), ini.string() + ".2");
+             },
+             u"its symbolic links lead round in a circle"_qs},
+            {"a link to nothing", [](const auto& ini) { std::filesystem::create_symlink("gone.ini", ini); },
+             u"its symbolic link leads to no file"_qs},
+        };
+        for (const auto& c : cases) {
+            const ProgramFolder folder(ProgramFolder::Ini::Missing);
+            const auto ini = std::filesystem::path(folder.program().string()) / "velmo2007.ini";
+            c.plant(ini);
+            shelltest::Services fakes;
+            fakes.messageBoxes.answers = {FakeMessageBoxes::Answer::Ok, FakeMessageBoxes::Answer::No};
+            const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
+            QVERIFY2(fakes.messageBoxes.shown.size() >= 1, c.name);
+            QCOMPARE(fakes.messageBoxes.shown.front().text,
+                     u"The local INI file %1 cannot be read: %2."_qs.arg(QString::fromStdString(ini.string()),
+                                                                         c.reason));
+            QVERIFY(window->isVisible());
+        }
     }
 
     void aReadOnlyInstallationStartsAndSwitchesWithoutABoxAndTheCounterStillCounts() {

@@ -174,9 +174,11 @@ TEST_F(SharedFolder, WhatStandsAtTheLockFilesNameNeitherBlocksNorTurnsTheLockOff
         ASSERT_EQ(::lchown(lockName.c_str(), kFirst.uid, kFirst.group), 0);
         // The second user starts (reads the file) and saves a setting, each within the alarm's time.
         EXPECT_TRUE(runAs(kSecond, [&] {
-            return platform::readProfileString("Global", "Language", "", ini) == "2" &&
-                   platform::writeProfileString("Global", "Language", "1", ini).refusal == c.refusal;
-        })) << "blocked, or the write was not refused as expected";
+            const bool read = platform::readProfileString("Global", "Language", "", ini) == "2";
+            const auto outcome = platform::writeProfileString("Global", "Language", "1", ini);
+            return read && outcome.refusal == c.refusal && outcome.obstacle == lockName &&
+                   (c.refusal != WriteRefusal::Denied || outcome.error == EACCES);
+        })) << "blocked, or the write was not refused as expected, naming the lock file and the error";
         EXPECT_EQ(test_support::readBytes(ini), original);
         EXPECT_EQ(test_support::readBytes(elsewhere), "another file");
         struct stat planted {};
