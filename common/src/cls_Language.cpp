@@ -123,6 +123,25 @@ void cls_Language::createRecordsetsImmediately() {
 bool cls_Language::isSysLangEnglish() const {
     return upper(m_systemLanguage()) == "ENGLISH";
 }
+namespace {
+
+std::int32_t languageOfName(const std::string& englishName) {
+    const std::string name = upper(englishName);
+    return name == "FRENCH"   ? cls_Language::French
+           : name == "GERMAN" ? cls_Language::German
+                              : cls_Language::English;
+}
+
+} // namespace
+
+std::int32_t cls_Language::systemLanguage() const {
+    return languageOfName(m_systemLanguage());
+}
+
+std::int32_t cls_Language::localeLanguage() {
+    return languageOfName(GetSystemLanguageName());
+}
+
 bool cls_Language::isSysLangFrance() const {
     return upper(m_systemLanguage()) == "FRENCH";
 }
@@ -317,7 +336,7 @@ void cls_Language::showSettingsDialog() {
         ~Restore() { service.m_language = language; }
     } const restore{*this, m_language};
     if (m_language == UserDefined) {
-        m_language = isSysLangFrance() ? French : isSysLangGerman() ? German : English;
+        m_language = systemLanguage();
     }
     if (m_settingsDialog) {
         m_settingsDialog(*this);

@@ -215,7 +215,7 @@ TEST(LanguageDatabase, BuiltTextDatabaseHasEveryTextInThreeLanguages) {
         }
         EXPECT_FALSE(textOf(texts->field("selfdefine")).has_value());
     }
-    EXPECT_EQ(count, 105);
+    EXPECT_EQ(count, 106);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "frmSplash.h"
 #include "objects/Application.h"
 #include "platform/CallError.h"
+#include "shell/contract/Captions.h"
 #include "shell/contract/DialogLanguage.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,20 @@ std::optional<QString> iniProblem(const std::filesystem::path& ini) {
                                              : QString::fromLocal8Bit(std::strerror(error));
     return QStringLiteral("The local INI file %1 cannot be read: %2.")
         .arg(QString::fromStdString(ini.string()), reason);
+}
+
+/// Tells once that the saved language named none and the program runs in the system's, in that language.
+void tellSetAsideLanguage(frmMain& window, const frmMain::Services& services) {
+    const auto setAside = window.Application()->SetAsideLanguage();
+    if (!setAside || services.messageBoxes == nullptr) {
+        return;
+    }
+    const QString text = contract::textOf(
+        window.Application()->LanguageObject().get(), orvik::common::TextID::Sprache_unbekannt,
+        QStringLiteral("The language number %1 in the settings does not exist; the program runs in the "
+                       "system's language."));
+    services.messageBoxes->show(&window, text.arg(*setAside), title(), MessageBoxes::Icon::Exclamation,
+                                MessageBoxes::Buttons::Ok);
 }
 
 } // namespace
@@ -95,7 +110,9 @@ std::unique_ptr<frmMain> StartUp::run(const ProgramFiles& files, frmMain::Servic
     // The language the program starts in, read once here for the notice; from the main window on the
     // application object owns it.
     contract::DialogLanguage startLanguage;
-    startLanguage.setLanguage(static_cast<std::int32_t>(settings.CurrentLanguage()));
+    const auto saved = static_cast<std::int32_t>(settings.CurrentLanguage());
+    startLanguage.setLanguage(
+        orvik::common::isNamedLanguage(saved) ? saved : orvik::common::cls_Language::localeLanguage());
     contract::DialogContext noticeContext;
     noticeContext.language = &startLanguage;
     countStart(orvik::common::Helper::GetDateAsLong(), settings, services.dialogs, noticeContext);
@@ -114,6 +131,7 @@ std::unique_ptr<frmMain> StartUp::run(const ProgramFiles& files, frmMain::Servic
     window->Load();
     window->show();
     frmSplash::closeInTime(std::move(splash), *window);
+    tellSetAsideLanguage(*window, services);
 
     if (!window->Application()->LoggedIn() && services.messageBoxes != nullptr) {
         const auto answer = services.messageBoxes->show(

@@ -113,6 +113,7 @@ enum class TextID : std::int32_t {
     Schreiben_Ordner_ersetzt = 139,
     Schreiben_Datentraeger_voll = 140,
     Schreiben_Im_Weg = 141,
+    Sprache_unbekannt = 142,
 };
 
 } // namespace orvik::common

@@ -93,6 +93,10 @@ public:
     [[nodiscard]] bool isSysLangFrance() const;
     [[nodiscard]] bool isSysLangGerman() const;
     [[nodiscard]] bool isSysLangOther() const;
+    /// The language of the system as a `Language` with a column of its own: French, German, else English.
+    [[nodiscard]] std::int32_t systemLanguage() const;
+    /// The same for the user's locale, before any text service is made.
+    [[nodiscard]] static std::int32_t localeLanguage();
 
 private:
     [[nodiscard]] bool openTextTable();

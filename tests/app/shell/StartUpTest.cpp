@@ -245,6 +245,24 @@ private slots:
         }
     }
 
+    void aLanguageNumberNoLanguageHasIsToldOnceAndTheProgramRunsInTheSystemsLanguage() {
+        const test_support::ScopedLocale english(".", "en_US.UTF-8");
+        for (const char* saved : {"7", "-1", "4"}) {
+            const ProgramFolder folder;
+            QVERIFY(platform::writeProfileString("Global", "Language", saved,
+                                                 folder.program() / "velmo2007.ini"));
+            shelltest::Services fakes;
+            const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
+            QCOMPARE(window->Application()->Language().value(), orvik::common::cls_Language::English);
+            QCOMPARE(
+                fakes.messageBoxes.texts(),
+                QStringList{u"The language number %1 in the settings does not exist; the program runs in "
+                            u"the system's language."_qs.arg(QLatin1String(saved))});
+            QVERIFY(fakes.errorWindow.shown.empty());
+            QVERIFY(window->Application()->LoggedIn());
+        }
+    }
+
     void aReadOnlyInstallationStartsAndSwitchesWithoutABoxAndTheCounterStillCounts() {
         const ProgramFolder folder(ProgramFolder::Ini::WithDatabase, {}, 9);
         const test_support::ScopedReadOnlyFolder readOnly(folder.program());
