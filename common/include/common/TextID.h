@@ -114,6 +114,7 @@ enum class TextID : std::int32_t {
     Schreiben_Datentraeger_voll = 140,
     Schreiben_Im_Weg = 141,
     Sprache_unbekannt = 142,
+    Eigene_Texte_schreibgeschuetzt = 143,
 };
 
 } // namespace orvik::common
