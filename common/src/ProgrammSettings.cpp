@@ -104,7 +104,100 @@ std::string keptKey(const Key& key) {
     return std::string(key.section) + "/" + std::string(key.key);
 }
 
+// Beside each kept value the section holds what the INI file held when the value was kept
+// ("Global/Language in INI"): a different value there now was written later, and wins. The section
+// names the folder it was kept for ("Folder"), so that one that takes the path later does not read it.
+constexpr std::string_view IniValueSuffix = " in INI";
+constexpr std::string_view FolderKey = "Folder";
+// No stored text holds a line break: what GetSetting gives for a key that is not there.
+constexpr std::string_view Absent = "\n";
+
+std::string iniValueKey(std::string_view keptName) {
+    return std::string(keptName) + std::string(IniValueSuffix);
+}
+
+std::filesystem::path storeFile() {
+    return platform::userSettingsFile(Registry).value_or(std::string(Registry));
+}
+
 } // namespace
+
+bool ProgrammSettings::keptForThisFolder() const {
+    // A section kept before it named its folder is taken as this folder's.
+    const std::string folder = platform::GetSetting(Registry, m_location.keptSection(), FolderKey, Absent);
+    return folder == Absent || folder == m_location.folderIdentity();
+}
+
+bool ProgrammSettings::iniUnchangedSince(std::string_view section, std::string_view key,
+                                         std::string_view iniThen) const {
+    return iniThen == Absent ||
+           iniThen == platform::readProfileString(section, key, "", m_location.iniFile());
+}
+
+std::string ProgrammSettings::kept(const Key& key) const {
+    if (key.store != Store::IniOrUser) {
+        return {};
+    }
+    const std::string& section = m_location.keptSection();
+    std::string choice = platform::GetSetting(Registry, section, keptKey(key));
+    if (choice.empty() || !keptForThisFolder() ||
+        !iniUnchangedSince(key.section, key.key,
+                           platform::GetSetting(Registry, section, iniValueKey(keptKey(key)), Absent))) {
+        return {};
+    }
+    return choice;
+}
+
+void ProgrammSettings::keep(const Key& key, std::string_view value, const platform::WriteOutcome& ini) const {
+    const std::string& section = m_location.keptSection();
+    const std::string iniNow = platform::readProfileString(key.section, key.key, "", m_location.iniFile());
+    auto outcome = platform::writeSetting(Registry, section, FolderKey, m_location.folderIdentity());
+    if (outcome) {
+        outcome = platform::writeSetting(Registry, section, iniValueKey(keptKey(key)), iniNow);
+    }
+    if (outcome) {
+        outcome = platform::writeSetting(Registry, section, keptKey(key), value);
+    }
+    if (!outcome) {
+        m_location.report().unsaved({m_location.iniFile(), ini, storeFile(), outcome});
+    }
+}
+
+void ProgrammSettings::settleKept(const Key& written) const {
+    const std::string& section = m_location.keptSection();
+    const auto entries = platform::GetAllSettings(Registry, section);
+    if (entries.empty()) {
+        return;
+    }
+    const auto entry = [&entries](std::string_view name) -> std::string {
+        for (const auto& [key, value] : entries) {
+            if (platform::equalsIgnoreCase(key, name)) {
+                return value;
+            }
+        }
+        return std::string(Absent);
+    };
+    // Values kept while the INI file refused them go into it now, unless it was changed since.
+    const bool ours = keptForThisFolder();
+    for (const auto& [name, value] : entries) {
+        const auto slash = name.find('/');
+        if (!ours || slash == std::string::npos || name.ends_with(IniValueSuffix) ||
+            platform::equalsIgnoreCase(name, keptKey(written))) {
+            continue;
+        }
+        const std::string_view iniSection = std::string_view(name).substr(0, slash);
+        const std::string_view iniKey = std::string_view(name).substr(slash + 1);
+        if (iniUnchangedSince(iniSection, iniKey, entry(iniValueKey(name))) &&
+            !platform::writeProfileString(iniSection, iniKey, value, m_location.iniFile())) {
+            return; // refused again: the kept values stay until the INI file takes them
+        }
+    }
+    if (const auto removed = platform::removeSetting(Registry, section); !removed) {
+        // The INI file holds the values, but the kept copies that could not go would win at the next
+        // start: the user learns which file holds them.
+        m_location.report().unsaved({storeFile(), removed, std::nullopt});
+    }
+}
 
 std::string ProgrammSettings::ReadIni(std::string_view section, std::string_view key,
                                       std::string_view defaultValue, const std::filesystem::path& file) {
@@ -121,15 +214,8 @@ std::string ProgrammSettings::ReadIni(std::string_view section, std::string_view
     return value;
 }
 
-std::string ProgrammSettings::kept(const Key& key) const {
-    if (key.store != Store::IniOrUser) {
-        return {};
-    }
-    return platform::GetSetting(Registry, m_location.keptSection(), keptKey(key));
-}
-
 std::string ProgrammSettings::read(const Key& key) const {
-    // A kept copy exists only while the INI file refuses the value, so it is the newer of the two.
+    // A kept copy stands only while the INI file has not taken a value since, so it is the newer of the two.
     if (std::string choice = kept(key); !choice.empty()) {
         return choice;
     }
@@ -142,30 +228,15 @@ void ProgrammSettings::write(const Key& key, std::string_view value) const {
     const auto ini = m_location.isTheSameFolder()
                          ? platform::writeProfileString(key.section, key.key, value, m_location.iniFile())
                          : platform::WriteOutcome::refused(platform::WriteRefusal::Replaced);
-    if (key.store == Store::Ini) {
-        if (!ini) {
-            m_location.report().unsaved({m_location.iniFile(), ini, std::nullopt});
-        }
+    if (ini) {
+        settleKept(key);
         return;
     }
-    try {
-        if (!ini) {
-            platform::SaveSetting(Registry, m_location.keptSection(), keptKey(key), value);
-        } else if (!kept(key).empty()) {
-            platform::DeleteSetting(Registry, m_location.keptSection(), keptKey(key));
-        }
-    } catch (const platform::CallError&) {
-        const std::filesystem::path store =
-            platform::userSettingsFile(Registry).value_or(std::string(Registry));
-        if (!ini) {
-            m_location.report().unsaved({m_location.iniFile(), ini, store});
-            return;
-        }
-        // The INI file took the value, but the older copy that could not go would win at the next
-        // read: the user learns which file holds it.
-        m_location.report().unsaved(
-            {store, platform::WriteOutcome::refused(platform::WriteRefusal::Failed), std::nullopt});
+    if (key.store == Store::Ini) {
+        m_location.report().unsaved({m_location.iniFile(), ini, std::nullopt});
+        return;
     }
+    keep(key, value, ini);
 }
 
 SettingsLocation ProgrammSettings::LastStartedProgram() {

@@ -38,6 +38,11 @@ bool SettingsLocation::isTheSameFolder() const {
     return !m_identity || identityOf(m_folder) == m_identity;
 }
 
+std::string SettingsLocation::folderIdentity() const {
+    return m_identity ? std::to_string(m_identity->device) + ":" + std::to_string(m_identity->inode)
+                      : std::string();
+}
+
 std::optional<std::filesystem::path> SettingsLocation::runningProgramFolder() {
     std::string target(4096, '\0');
     for (;;) {

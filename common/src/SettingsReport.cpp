@@ -1,5 +1,6 @@
 #include "common/SettingsReport.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace orvik::common {
@@ -28,8 +29,11 @@ std::string filled(std::string_view text, const std::vector<std::string>& values
     return result;
 }
 
-TextID reasonText(platform::WriteRefusal refusal) {
-    switch (refusal) {
+TextID reasonText(const platform::WriteOutcome& outcome) {
+    if (outcome.error == ENOSPC || outcome.error == EDQUOT) {
+        return TextID::Schreiben_Datentraeger_voll;
+    }
+    switch (outcome.refusal) {
     case platform::WriteRefusal::ReadOnly:
         return TextID::Schreiben_Datei_schreibgeschuetzt;
     case platform::WriteRefusal::Denied:
@@ -94,7 +98,11 @@ void SettingsReport::tell(const UnsavedSetting& setting) {
 }
 
 std::string SettingsReport::reason(const platform::WriteOutcome& outcome) const {
-    return m_texts(reasonText(outcome.refusal));
+    std::string text = m_texts(reasonText(outcome));
+    if (!outcome.obstacle.empty()) {
+        text += "; " + filled(m_texts(TextID::Schreiben_Im_Weg), {fullName(outcome.obstacle)});
+    }
+    return text;
 }
 
 std::string SettingsReport::words(const UnsavedSetting& setting) const {
@@ -104,7 +112,7 @@ std::string SettingsReport::words(const UnsavedSetting& setting) const {
         const std::string text =
             setting.userStore
                 ? filled(m_texts(TextID::Einstellung_an_keinem_Ort_gespeichert),
-                         {ini, reason(setting.ini), store, m_texts(TextID::Schreiben_Fehler)})
+                         {ini, reason(setting.ini), store, reason(setting.store)})
                 : filled(m_texts(TextID::Einstellung_nicht_gespeichert), {ini, reason(setting.ini)});
         if (!text.empty()) {
             return text;

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace orvik::common {
@@ -44,6 +47,18 @@ std::string libraryFolder() {
         return {};
     }
     return withSeparator(std::filesystem::path(info.dli_fname).parent_path().string());
+}
+
+/// Whether this user can save into a database file: the file takes writes, and so does its folder, where
+/// the database keeps its journal. The mode is looked at as well, since root passes every access check.
+bool writable(const std::string& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        return true; // a missing file is reported when the editor opens it
+    }
+    const auto folder = std::filesystem::path(file).parent_path();
+    return (info.st_mode & S_IWUSR) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 std::string indexed(const std::string& name, std::int32_t index) {
@@ -123,6 +138,25 @@ void cls_Language::createRecordsetsImmediately() {
 bool cls_Language::isSysLangEnglish() const {
     return upper(m_systemLanguage()) == "ENGLISH";
 }
+namespace {
+
+std::int32_t languageOfName(const std::string& englishName) {
+    const std::string name = upper(englishName);
+    return name == "FRENCH"   ? cls_Language::French
+           : name == "GERMAN" ? cls_Language::German
+                              : cls_Language::English;
+}
+
+} // namespace
+
+std::int32_t cls_Language::systemLanguage() const {
+    return languageOfName(m_systemLanguage());
+}
+
+std::int32_t cls_Language::localeLanguage() {
+    return languageOfName(GetSystemLanguageName());
+}
+
 bool cls_Language::isSysLangFrance() const {
     return upper(m_systemLanguage()) == "FRENCH";
 }
@@ -316,8 +350,21 @@ void cls_Language::showSettingsDialog() {
         std::int32_t language;
         ~Restore() { service.m_language = language; }
     } const restore{*this, m_language};
+    if (!writable(databaseFile())) {
+        std::string text = getTextFromDB(TextID::Eigene_Texte_schreibgeschuetzt);
+        if (text.empty()) {
+            text = "Die eigenen Texte können hier nicht gespeichert werden: '%1' ist für diesen Benutzer "
+                   "schreibgeschützt.";
+        }
+        const auto mark = text.find("%1");
+        if (mark != std::string::npos) {
+            text.replace(mark, 2, databaseFile());
+        }
+        m_notify({text, std::string(LibraryTitle), platform::MessageIcon::Exclamation});
+        return;
+    }
     if (m_language == UserDefined) {
-        m_language = isSysLangFrance() ? French : isSysLangGerman() ? German : English;
+        m_language = systemLanguage();
     }
     if (m_settingsDialog) {
         m_settingsDialog(*this);

@@ -104,4 +104,8 @@ INSERT INTO tab_text (id_text, german, france, english, selfdefine) VALUES
     (136, 'die Verknüpfung führt zu keiner Datei', 'le lien ne mène à aucun fichier', 'the link leads to no file', NULL),
     (137, 'der Wert lässt sich dort nicht speichern', 'la valeur ne peut pas y être enregistrée', 'the value cannot be stored there', NULL),
     (138, 'die Datei kann nicht geschrieben werden', 'le fichier ne peut pas être écrit', 'the file cannot be written', NULL),
-    (139, 'der Programmordner wurde umbenannt oder ersetzt, seit das Programm läuft', 'le dossier du programme a été renommé ou remplacé depuis le démarrage du programme', 'the program folder was renamed or replaced since the program started', NULL);
+    (139, 'der Programmordner wurde umbenannt oder ersetzt, seit das Programm läuft', 'le dossier du programme a été renommé ou remplacé depuis le démarrage du programme', 'the program folder was renamed or replaced since the program started', NULL),
+    (140, 'der Datenträger ist voll', 'le disque est plein', 'the disk is full', NULL),
+    (141, 'im Weg steht ''%1''', '''%1'' fait obstacle', '''%1'' stands in the way', NULL),
+    (142, 'Die Sprache Nummer %1 aus den Einstellungen gibt es nicht; das Programm läuft in der Sprache des Systems.', 'La langue numéro %1 des paramètres n''existe pas ; le programme fonctionne dans la langue du système.', 'The language number %1 in the settings does not exist; the program runs in the system''s language.', NULL),
+    (143, 'Die eigenen Texte können hier nicht gespeichert werden: ''%1'' ist für diesen Benutzer schreibgeschützt.', 'Les textes propres ne peuvent pas être enregistrés ici : ''%1'' est en lecture seule pour cet utilisateur.', 'Your own texts cannot be saved here: ''%1'' is read-only for this user.', NULL);

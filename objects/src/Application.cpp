@@ -39,6 +39,12 @@ platform::db::DBEngine programEngine(const orvik::common::SettingsLocation& loca
     return engine;
 }
 
+/// The saved language when it is a number no language has (a hand-edited file); nothing otherwise.
+std::optional<std::int32_t> unnamedLanguage(const orvik::common::ProgrammSettings& settings) {
+    const auto saved = static_cast<std::int32_t>(settings.CurrentLanguage());
+    return orvik::common::isNamedLanguage(saved) ? std::nullopt : std::optional<std::int32_t>(saved);
+}
+
 bool hasRows(const std::shared_ptr<platform::db::Recordset>& rs) {
     return rs && !(rs->bof() && rs->eof());
 }
@@ -59,7 +65,9 @@ Application::Application(orvik::common::SettingsLocation location, platform::db:
     : m_location(std::move(location)), m_comError(std::make_shared<objects::Error>()),
       m_connection(std::make_shared<objects::Connection>(engine, m_location)),
       m_language(std::make_shared<orvik::common::cls_Language>(engine)),
-      m_running(static_cast<std::int32_t>(Settings().CurrentLanguage())) {
+      m_setAsideLanguage(unnamedLanguage(Settings())),
+      m_running(m_setAsideLanguage ? m_language->systemLanguage()
+                                   : static_cast<std::int32_t>(Settings().CurrentLanguage())) {
     m_connectionRelay = m_connection->Error.subscribe([this](const ErrorPtr& error) {
         m_connection->setLoggedIn(false);
         relay(*error);

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "FileDescriptor.h"
+#include "FileLock.h"
 #include "SideFile.h"
 #include "platform/LockFile.h"
 
@@ -18,16 +19,22 @@
 namespace platform {
 namespace {
 
-bool writeAll(int fd, std::string_view content) noexcept {
+/// Writes the whole of `content` at `offset`.
+bool writeAllAt(int fd, std::string_view content, off_t offset) noexcept {
     while (!content.empty()) {
-        const auto written = ::write(fd, content.data(), content.size());
+        const auto written = ::pwrite(fd, content.data(), content.size(), offset);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return false;
         }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
         content.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
     }
     return true;
 }
@@ -116,42 +123,59 @@ bool fill(int fd, const Shape& shape, std::string_view content) {
         shape.group) {
         (void)::fchown(fd, static_cast<uid_t>(-1), *shape.group);
     }
-    return ::fchmod(fd, shape.mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    return ::fchmod(fd, shape.mode) == 0 && writeAllAt(fd, content, 0) && ::fsync(fd) == 0;
 }
 
-/// Locks a temporary file of this writer until it is renamed. Where the file system refuses locks, no
-/// other writer can lock it either, so none takes it for a killed writer's: it goes on without.
+/// Locks a temporary file of this writer until it is renamed, waiting for another writer's clean-up that
+/// holds it for the instant it takes to look at it. Where the file system refuses every lock, no other
+/// writer can lock it either, so none takes it for a killed writer's: it goes on without.
 bool lockTemporary(int fd) noexcept {
-    return ::flock(fd, LOCK_EX) == 0 || errno == ENOLCK;
+    const int error = lockDescriptor(fd, true, true);
+    errno = error;
+    return error == 0 || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
 }
 
 /// Writes `content` over the file itself, where it cannot be replaced (a file mounted on its own, as in a
 /// container, refuses a rename over it with EBUSY). Called once the content is on disk beside it, with
-/// the file's lock held by the caller; a writer killed between the write and the cut leaves old bytes
-/// after the new content.
-bool writeInPlace(const std::filesystem::path& target, const struct stat& existing,
-                  std::string_view content) {
-    const FileDescriptor fd(
-        ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+/// the file's lock held by the caller. What the file grows by is written first, past its old end, so that
+/// a full disk refuses the write before a byte of the old content changes (the file is cut back to its
+/// old length); an old content that cannot be overwritten is put back. A writer killed between the write
+/// and the cut leaves old bytes after the new content. 0, or the error of the step that failed.
+int writeInPlace(const std::filesystem::path& target, const struct stat& existing, std::string_view content) {
+    const FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     struct stat opened {};
-    if (!fd.valid() || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != existing.st_dev ||
-        opened.st_ino != existing.st_ino) {
-        return false;
+    if (!fd.valid() || ::fstat(fd.get(), &opened) != 0) {
+        return errno;
     }
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const auto written =
-            ::pwrite(fd.get(), content.data() + done, content.size() - done, static_cast<off_t>(done));
-        if (written < 0 && errno != EINTR) {
-            return false;
-        }
-        done += written > 0 ? static_cast<std::size_t>(written) : 0;
+    if (opened.st_dev != existing.st_dev || opened.st_ino != existing.st_ino) {
+        return EBUSY;
     }
-    return ::ftruncate(fd.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(fd.get()) == 0;
+    const auto oldSize = static_cast<std::size_t>(opened.st_size);
+    std::string old(oldSize, '\0');
+    if (::pread(fd.get(), old.data(), oldSize, 0) != static_cast<ssize_t>(oldSize)) {
+        return errno != 0 ? errno : EIO;
+    }
+    if (content.size() > oldSize &&
+        (!writeAllAt(fd.get(), content.substr(oldSize), static_cast<off_t>(oldSize)) ||
+         ::fsync(fd.get()) != 0)) {
+        const int error = errno;
+        (void)::ftruncate(fd.get(), static_cast<off_t>(oldSize));
+        return error;
+    }
+    if (!writeAllAt(fd.get(), content.substr(0, std::min(oldSize, content.size())), 0)) {
+        const int error = errno;
+        (void)writeAllAt(fd.get(), old, 0);
+        (void)::ftruncate(fd.get(), static_cast<off_t>(oldSize));
+        return error;
+    }
+    if (::ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0 || ::fsync(fd.get()) != 0) {
+        return errno;
+    }
+    return 0;
 }
 
 /// Renames the filled temporary file over the target, or where the target cannot be replaced, writes
-/// its content in place; the temporary file is gone either way.
+/// its content in place; the temporary file is gone either way. False with errno set when it failed.
 bool putInPlace(const std::string& temporary, const std::filesystem::path& target,
                 const std::optional<struct stat>& existing, std::string_view content) {
     if (::rename(temporary.c_str(), target.c_str()) == 0) {
@@ -159,11 +183,13 @@ bool putInPlace(const std::string& temporary, const std::filesystem::path& targe
     }
     const int error = errno;
     ::unlink(temporary.c_str());
-    if (error != EBUSY || !existing || !writeInPlace(target, *existing, content)) {
+    if (error != EBUSY || !existing) {
         errno = error;
         return false;
     }
-    return true;
+    // The reason of a write in place that failed is its own (a full disk), not the rename's.
+    errno = writeInPlace(target, *existing, content);
+    return errno == 0;
 }
 
 enum class Outcome { Written, Failed, Unsupported };

@@ -1,6 +1,7 @@
 #include "platform/LockFile.h"
 
 #include "FileDescriptor.h"
+#include "FileLock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +36,7 @@ LockFile::Failure failureOf(int error) {
         return LockFile::Failure::Denied;
     case ENOLCK:
     case EOPNOTSUPP:
+    case EINVAL:
         return LockFile::Failure::Unsupported;
     default:
         return LockFile::Failure::Failed;
@@ -90,17 +92,17 @@ int openOrCreate(const std::filesystem::path& file, LockFile::Mode mode, const L
 
 /// The file open, when it is a regular file; -1 with the reason otherwise.
 int openForLock(const std::filesystem::path& file, LockFile::Mode mode, LockFile::Create create,
-                const LockFile::Access& access, LockFile::Failure& failure, bool& created) {
+                const LockFile::Access& access, LockFile::Refusal& refusal, bool& created) {
     const int fd = create == LockFile::Create::Yes ? openOrCreate(file, mode, access, created)
                                                    : openExisting(file, mode);
     if (fd < 0) {
-        failure = failureOf(errno);
+        refusal = {failureOf(errno), errno};
         return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        failure = LockFile::Failure::NotAFile;
+        refusal = {LockFile::Failure::NotAFile, 0};
         return -1;
     }
     return fd;
@@ -108,14 +110,29 @@ int openForLock(const std::filesystem::path& file, LockFile::Mode mode, LockFile
 
 } // namespace
 
+int lockDescriptor(int fd, bool exclusive, bool wait) noexcept {
+    if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | (wait ? 0 : LOCK_NB)) == 0) {
+        return 0;
+    }
+    if (errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
+        return errno;
+    }
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) {
+        return 0;
+    }
+    return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno;
+}
+
 std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode mode, Create create,
-                                       std::chrono::milliseconds patience, Failure* failure,
+                                       std::chrono::milliseconds patience, Refusal* refusal,
                                        const Access& access) {
-    Failure ignored = Failure::None;
-    Failure& why = failure != nullptr ? *failure : ignored;
-    why = Failure::None;
+    Refusal ignored;
+    Refusal& why = refusal != nullptr ? *refusal : ignored;
+    why = {};
     const auto until = std::chrono::steady_clock::now() + patience;
-    const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
     auto pause = std::chrono::microseconds(100);
     for (;;) {
         bool created = false;
@@ -124,7 +141,7 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode m
             // One whose maker has not yet opened it to others (an instant after making it) is tried
             // again while the patience lasts.
             struct stat info {};
-            if (why != Failure::Denied || ::lstat(file.c_str(), &info) != 0 ||
+            if (why.failure != Failure::Denied || ::lstat(file.c_str(), &info) != 0 ||
                 std::chrono::steady_clock::now() >= until) {
                 return std::nullopt;
             }
@@ -133,25 +150,26 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& file, Mode m
             continue;
         }
         LockFile lock(fd, file);
-        if (::flock(fd, operation) == 0) {
+        const int error = lockDescriptor(fd, mode == Mode::Exclusive);
+        if (error == 0) {
             if (namesOpenFile(file, fd)) {
-                why = Failure::None;
+                why = {};
                 return lock;
             }
             // Removed by the holder before: the name stands for another file now, or for none.
             if (create == Create::No && ::access(file.c_str(), F_OK) != 0) {
-                why = Failure::Missing;
+                why = {Failure::Missing, ENOENT};
                 return std::nullopt;
             }
-        } else if (errno != EWOULDBLOCK && errno != EINTR) {
-            why = failureOf(errno);
+        } else if (error != EWOULDBLOCK && error != EINTR) {
+            why = {error == EBADF ? Failure::Denied : failureOf(error), error};
             if (created) {
                 lock.removeFile(); // made for nothing (a file system that refuses locks)
             }
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() >= until) {
-            why = Failure::Held;
+            why = {Failure::Held, EWOULDBLOCK};
             return std::nullopt;
         }
         std::this_thread::sleep_for(pause);

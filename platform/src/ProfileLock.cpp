@@ -3,6 +3,7 @@
 #include "SideFile.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <string>
@@ -38,22 +39,38 @@ LockFile::Access accessOf(const std::filesystem::path& target) {
     return {(info.st_mode & 0666) | S_IRUSR | S_IWUSR, info.st_gid};
 }
 
-WriteOutcome refusalOf(LockFile::Failure failure) {
+WriteRefusal refusalOf(LockFile::Failure failure) {
     switch (failure) {
     case LockFile::Failure::None:
-    case LockFile::Failure::Unsupported: // no process can lock: the change is ordered within this one
-    case LockFile::Failure::Missing:     // no folder: the write says so
-        return WriteOutcome::written();
+    case LockFile::Failure::Missing: // no folder: the write says so
+        return WriteRefusal::None;
+    case LockFile::Failure::Unsupported: // no process can order its change with the others'
+        return WriteRefusal::LocksRefused;
     case LockFile::Failure::Held:
-        return WriteOutcome::refused(WriteRefusal::LockHeld);
+        return WriteRefusal::LockHeld;
     case LockFile::Failure::NotAFile:
-        return WriteOutcome::refused(WriteRefusal::NotAFile);
+        return WriteRefusal::NotAFile;
     case LockFile::Failure::Denied:
-        return WriteOutcome::refused(WriteRefusal::Denied);
+        return WriteRefusal::Denied;
     case LockFile::Failure::Failed:
         break;
     }
-    return WriteOutcome::refused(WriteRefusal::Failed);
+    return WriteRefusal::Failed;
+}
+
+/// A writer's outcome: where something stands at the lock file's name (another's lock file, a FIFO),
+/// refused with it named, since it is what stands in the way; a folder that refuses to hold the lock
+/// file refuses as the file's own folder would.
+WriteOutcome outcomeOf(const LockFile::Refusal& refusal, const std::filesystem::path& lockFile) {
+    const WriteRefusal why = refusalOf(refusal.failure);
+    if (why == WriteRefusal::None) {
+        return WriteOutcome::written();
+    }
+    struct stat info {};
+    if (::lstat(lockFile.c_str(), &info) != 0) {
+        return WriteOutcome::refused(why, refusal.error);
+    }
+    return WriteOutcome::refusedBy(why, refusal.error, lockFile);
 }
 
 /// The lock files whose holder outlasted a wait of this process lately: the next calls try them once
@@ -105,7 +122,7 @@ LastRelease& lastRelease() {
     return instance;
 }
 
-/// Orders the changes of this process's threads where the file system refuses locks.
+/// Orders the changes of this process's threads before they meet at the file's lock.
 std::mutex& changesOfThisProcess() {
     static std::mutex mutex;
     return mutex;
@@ -126,16 +143,18 @@ ProfileLock::ProfileLock(const std::filesystem::path& iniFile, LockFile::Mode mo
         const auto patience = outlasted().recently(lockFile.string()) ? std::chrono::milliseconds(0)
                               : m_writer                              ? kWriterPatience
                                                                       : kReaderPatience;
-        LockFile::Failure failure = LockFile::Failure::None;
+        LockFile::Refusal refusal;
         // A reader never makes the lock file: with none there, no writer is at work.
         m_lock = LockFile::take(lockFile, mode, m_writer ? LockFile::Create::Yes : LockFile::Create::No,
-                                patience, &failure, accessOf(target));
+                                patience, &refusal, accessOf(target));
+        const LockFile::Failure failure = refusal.failure;
         if (failure != LockFile::Failure::Held && failure != LockFile::Failure::Denied) {
             outlasted().forget(lockFile.string());
         } else if (patience.count() > 0) {
             outlasted().remember(lockFile.string());
         }
-        m_outcome = refusalOf(failure);
+        // A reader reads without the lock where no process can have one.
+        m_outcome = m_writer ? outcomeOf(refusal, lockFile) : WriteOutcome::written();
     } catch (...) {
         m_lock.reset();
         m_outcome = WriteOutcome::refused(WriteRefusal::Failed);

@@ -8,9 +8,8 @@
 // is made open to everyone who may use the INI (its mode and group), whatever the maker's umask.
 // No one waits long: a reader that cannot have the lock within a moment reads without it; a writer that
 // cannot have it (held too long by another, a stopped copy; something not a lock file at its name; a
-// lock file this user may not open) is refused, never let write without order. Only where the file
-// system refuses locks to everyone does a writer go on without, its change then ordered within this
-// process alone.
+// lock file this user may not open; a file system that grants no lock of any kind, LocksRefused) is
+// refused, never let write without order.
 
 #include "platform/LockFile.h"
 #include "platform/WriteOutcome.h"
@@ -29,7 +28,7 @@ public:
     ~ProfileLock();
 
     /// For a writer: written() when it may change the file, else why not.
-    [[nodiscard]] WriteOutcome outcome() const noexcept { return m_outcome; }
+    [[nodiscard]] const WriteOutcome& outcome() const noexcept { return m_outcome; }
 
 private:
     std::unique_lock<std::mutex> m_thisProcess;

@@ -6,7 +6,9 @@
 #include "platform/Profile.h"
 #include "platform/TextCase.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <variant>
 
 namespace platform {
 namespace {
@@ -46,19 +48,25 @@ std::string stored(std::string_view value) {
     throw err::error(err::InvalidProcedureCall, Source);
 }
 
-[[noreturn]] void throwAccess(const std::filesystem::path& file) {
-    throw CallError(err::PathFileAccessError, Source, "Path/File access error: " + file.string());
+[[noreturn]] void throwAccess(std::string_view application) {
+    const auto file = userSettingsFile(application);
+    throw CallError(err::PathFileAccessError, Source,
+                    "Path/File access error: " + (file ? file->string() : "no configuration folder"));
 }
 
-std::filesystem::path writableFile(std::string_view application) {
+/// The store's file with its folder made; a refusal when there is no folder or it cannot be made.
+std::variant<std::filesystem::path, WriteOutcome> writableFile(std::string_view application) {
     const auto file = userSettingsFile(application);
     if (!file) {
-        throw CallError(err::PathFileAccessError, Source, "Path/File access error: no configuration folder");
+        return WriteOutcome::refused(WriteRefusal::Failed);
     }
     std::error_code ec;
     std::filesystem::create_directories(file->parent_path(), ec);
     if (ec) {
-        throwAccess(*file);
+        const int error = ec.value();
+        return WriteOutcome::refused(
+            error == EACCES || error == EPERM || error == EROFS ? WriteRefusal::Denied : WriteRefusal::Failed,
+            error);
     }
     return *file;
 }
@@ -94,32 +102,51 @@ std::string GetSetting(std::string_view application, std::string_view section, s
     return std::string(defaultValue);
 }
 
+WriteOutcome writeSetting(std::string_view application, std::string_view section, std::string_view key,
+                          std::string_view value) {
+    if (application.empty() || !IniDocument::isSectionName(section) || !IniDocument::isKeyName(key) ||
+        !IniDocument::isValue(value)) {
+        return WriteOutcome::refused(WriteRefusal::InvalidText);
+    }
+    const auto file = writableFile(application);
+    if (const auto* refused = std::get_if<WriteOutcome>(&file)) {
+        return *refused;
+    }
+    return writeProfileString(section, key, stored(value), std::get<std::filesystem::path>(file));
+}
+
+WriteOutcome removeSetting(std::string_view application, std::string_view section,
+                           std::optional<std::string_view> key) {
+    if (application.empty() || section.empty()) {
+        return WriteOutcome::refused(WriteRefusal::InvalidText);
+    }
+    const auto file = userSettingsFile(application);
+    if (!file) {
+        return WriteOutcome::written();
+    }
+    return key ? deleteProfileKey(section, *key, *file) : deleteProfileSection(section, *file);
+}
+
 void SaveSetting(std::string_view application, std::string_view section, std::string_view key,
                  std::string_view value) {
     // What the file could not hold is a bad argument, not a failed write.
-    if (application.empty() || !IniDocument::isSectionName(section) || !IniDocument::isKeyName(key) ||
-        !IniDocument::isValue(value)) {
+    const WriteOutcome outcome = writeSetting(application, section, key, value);
+    if (outcome.refusal == WriteRefusal::InvalidText) {
         throwInvalid();
     }
-    const auto file = writableFile(application);
-    if (!writeProfileString(section, key, stored(value), file)) {
-        throwAccess(file);
+    if (!outcome) {
+        throwAccess(application);
     }
 }
 
 void DeleteSetting(std::string_view application, std::string_view section,
                    std::optional<std::string_view> key) {
-    if (application.empty() || section.empty()) {
+    const WriteOutcome outcome = removeSetting(application, section, key);
+    if (outcome.refusal == WriteRefusal::InvalidText) {
         throwInvalid();
     }
-    const auto file = userSettingsFile(application);
-    if (!file) {
-        return;
-    }
-    const bool ok = key ? static_cast<bool>(deleteProfileKey(section, *key, *file))
-                        : static_cast<bool>(deleteProfileSection(section, *file));
-    if (!ok) {
-        throwAccess(*file);
+    if (!outcome) {
+        throwAccess(application);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace orvik::common::test {
 namespace {
@@ -215,8 +216,56 @@ TEST(LanguageDatabase, BuiltTextDatabaseHasEveryTextInThreeLanguages) {
         }
         EXPECT_FALSE(textOf(texts->field("selfdefine")).has_value());
     }
-    EXPECT_EQ(count, 103);
+    EXPECT_EQ(count, 107);
 }
 
 } // namespace
+} // namespace orvik::common::test
+
+namespace orvik::common::test {
+
+TEST(LanguageDatabase, TheEditorOfOwnTextsIsNotOpenedWhereTheTextDatabaseCannotBeSaved) {
+    const std::string withMessage = std::string(rows) + R"sql(
+INSERT INTO tab_text (id_text, german, france, english, selfdefine) VALUES
+    (143, 'Nur lesbar: %1', 'En lecture seule : %1', 'Read-only: %1', NULL);
+)sql";
+    struct Case {
+        const char* name;
+        bool folderReadOnly;
+        bool fileReadOnly;
+    };
+    const Case cases[] = {{"a read-only folder", true, false}, {"a read-only file", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LanguageTestDatabase db(withMessage.c_str());
+        Service service(db);
+        service.language.setLanguage(Language::French);
+        int opened = 0;
+        service.language.setSettingsDialog([&opened](cls_Language&) { ++opened; });
+        {
+            std::optional<test_support::ScopedReadOnlyFolder> readOnly;
+            if (c.folderReadOnly) {
+                readOnly.emplace(db.folder());
+                if (!readOnly->effective()) {
+                    GTEST_SKIP() << "the folder cannot be made read-only here";
+                }
+            }
+            if (c.fileReadOnly) {
+                std::filesystem::permissions(db.file(), std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+            }
+            service.language.showSettingsDialog();
+            EXPECT_EQ(opened, 0) << "opened for texts that could not be saved";
+            ASSERT_EQ(service.notices.size(), 1U);
+            EXPECT_EQ(service.notices[0], "En lecture seule : " + db.file());
+            EXPECT_EQ(service.language.Language(), static_cast<std::int32_t>(Language::French));
+        }
+        std::filesystem::permissions(db.file(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        service.language.showSettingsDialog();
+        EXPECT_EQ(opened, 1) << "a writable text database opens the editor";
+    }
+}
+
 } // namespace orvik::common::test

@@ -2,11 +2,14 @@
 
 #include "common/SettingsReport.h"
 #include "platform/AtomicFile.h"
+#include "platform/LockFile.h"
 #include "platform/Profile.h"
 #include "platform/UserNotifier.h"
 #include "platform/UserSettings.h"
 #include "test_support/TestEnvironment.h"
 
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -457,6 +460,8 @@ std::string tagged(orvik::common::TextID id) {
         return "NOT SAVED in %1: %2";
     case TextID::Einstellung_an_keinem_Ort_gespeichert:
         return "NOWHERE: %1 (%2), %3 (%4)";
+    case TextID::Schreiben_Im_Weg:
+        return "in the way: %1";
     default:
         return "reason " + std::to_string(static_cast<int>(id));
     }
@@ -615,4 +620,148 @@ TEST_F(Settings, AFolderThatTookTheProgramFoldersNameWhileItRanGetsNoIni) {
         ASSERT_EQ(told.size(), 1U);
         EXPECT_NE(told[0].text.find("reason 139"), std::string::npos) << told[0].text;
     }
+}
+
+TEST_F(Settings, AValueKeptPerUserGoesOnceTheIniTakesItAgainAndNeverHidesALaterIniValue) {
+    const platform::ScopedUserNotifier quiet(std::make_shared<RecordingNotifier>());
+    const auto programFolder = folder.path() / "program";
+    const auto programIni = programFolder / "velmo2007.ini";
+    const auto lockName = programFolder / ".velmo2007.ini.gk2007lock";
+    // Something keeps the INI from taking the value for a while, and then lets it go.
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>()> block; // blocks, and gives what unblocks
+        bool writeAnotherKeyFirst;                    // the copy writes another key once unblocked
+    };
+    const auto holdTheLock = [&]() -> std::function<void()> {
+        auto held = std::make_shared<std::optional<platform::LockFile>>(
+            platform::LockFile::take(lockName, platform::LockFile::Mode::Exclusive,
+                                     platform::LockFile::Create::Yes, std::chrono::seconds(1)));
+        EXPECT_TRUE(held->has_value());
+        return [held] {
+            (*held)->removeFile();
+            held->reset();
+        };
+    };
+    const auto makeTheFolderReadOnly = [&]() -> std::function<void()> {
+        auto readOnly = std::make_shared<test_support::ScopedReadOnlyFolder>(programFolder);
+        EXPECT_TRUE(readOnly->effective());
+        return [readOnly]() mutable {
+            readOnly.reset();
+        };
+    };
+    const std::vector<Case> cases = {
+        {"another copy holds the INI's lock, then this copy writes another key", holdTheLock, true},
+        {"a read-only folder made writable again, then this copy writes another key", makeTheFolderReadOnly,
+         true},
+        {"a read-only folder made writable again, and someone edits the INI before this copy writes",
+         makeTheFolderReadOnly, false},
+    };
+    const std::string section = SettingsLocation(programFolder).keptSection();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(programFolder);
+        std::filesystem::create_directories(programFolder);
+        ASSERT_NO_THROW(platform::DeleteSetting("Graukant2007", section));
+        ProgrammSettings settings{SettingsLocation(programFolder)};
+        settings.Symbols(1);
+        {
+            auto unblock = c.block();
+            settings.Symbols(2);
+            EXPECT_EQ(settings.Symbols(), 2) << "the choice holds while the INI refuses it";
+            EXPECT_EQ(platform::readProfileString("Global", "SymbolSize", "", programIni), "1");
+            unblock();
+        }
+        if (c.writeAnotherKeyFirst) {
+            settings.AppCounter(8);
+            EXPECT_EQ(platform::readProfileString("Global", "SymbolSize", "", programIni), "2")
+                << "the INI takes the kept value";
+            EXPECT_TRUE(platform::GetAllSettings("Graukant2007", section).empty())
+                << "the kept copy and its section are gone";
+        }
+        // Someone sets the value in the INI: it is the newest, and this user reads it.
+        ASSERT_TRUE(platform::writeProfileString("Global", "SymbolSize", "3", programIni));
+        EXPECT_EQ(settings.Symbols(), 3);
+        EXPECT_EQ(ProgrammSettings(SettingsLocation(programFolder)).Symbols(), 3) << "at the next start";
+        settings.AppCounter(9);
+        EXPECT_EQ(platform::readProfileString("Global", "SymbolSize", "", programIni), "3")
+            << "an older kept copy never overwrites a newer INI value";
+        EXPECT_TRUE(platform::GetAllSettings("Graukant2007", section).empty());
+    }
+}
+
+TEST_F(Settings, ValuesKeptForAFolderThatWasReplacedAreNotReadByTheInstallationNowAtItsPath) {
+    const platform::ScopedUserNotifier quiet(std::make_shared<RecordingNotifier>());
+    const auto programFolder = folder.path() / "program";
+    std::filesystem::create_directories(programFolder);
+    ProgrammSettings running{SettingsLocation(programFolder)};
+    running.Symbols(1);
+    // The folder is renamed while the program runs; the choice made then is kept under the old path.
+    std::filesystem::rename(programFolder, folder.path() / "program.old");
+    std::filesystem::create_directories(programFolder);
+    running.Symbols(2);
+    EXPECT_EQ(running.Symbols(), 2);
+    // A later installation at that path reads its own INI, and its first write clears the old choice.
+    ASSERT_TRUE(platform::writeProfileString("Global", "SymbolSize", "4", programFolder / "velmo2007.ini"));
+    ProgrammSettings later{SettingsLocation(programFolder)};
+    EXPECT_EQ(later.Symbols(), 4);
+    later.AppCounter(1);
+    EXPECT_EQ(later.Symbols(), 4);
+    EXPECT_TRUE(
+        platform::GetAllSettings("Graukant2007", SettingsLocation(programFolder).keptSection()).empty());
+}
+
+TEST_F(Settings, TheReportNamesTheReasonOfEachRefusal) {
+    using platform::WriteOutcome;
+    using platform::WriteRefusal;
+    struct Case {
+        const char* name;
+        WriteOutcome outcome;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a full disk", WriteOutcome::refused(WriteRefusal::Failed, ENOSPC), "reason 140"},
+        {"a full quota", WriteOutcome::refused(WriteRefusal::Failed, EDQUOT), "reason 140"},
+        {"an input/output error", WriteOutcome::refused(WriteRefusal::Failed, EIO), "reason 138"},
+        {"a lock held", WriteOutcome::refused(WriteRefusal::LockHeld), "reason 134"},
+        {"another user's lock file",
+         WriteOutcome::refusedBy(WriteRefusal::Denied, EACCES, "/srv/gk/.velmo2007.ini.gk2007lock"),
+         "reason 132; in the way: /srv/gk/.velmo2007.ini.gk2007lock"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> told;
+        orvik::common::SettingsReport report(
+            [&told](const platform::UserMessage& message) { told.push_back(message.text); });
+        report.setTexts(tagged);
+        report.unsaved({ini, c.outcome, std::nullopt});
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told[0], "NOT SAVED in " + ini.string() + ": " + c.reason);
+    }
+}
+
+TEST_F(Settings, AValueNeitherPlaceTookIsToldWithEachPlacesOwnReason) {
+    // The program folder is read-only, and another copy, stopped, holds the per-user store's lock.
+    const auto programFolder = folder.path() / "program";
+    std::filesystem::create_directories(programFolder);
+    const auto store = platform::userSettingsFile("Graukant2007");
+    ASSERT_TRUE(store.has_value());
+    std::filesystem::create_directories(store->parent_path());
+    const auto storeLock = store->parent_path() / ".settings.ini.gk2007lock";
+    const auto held = platform::LockFile::take(storeLock, platform::LockFile::Mode::Exclusive,
+                                               platform::LockFile::Create::Yes, std::chrono::seconds(1));
+    ASSERT_TRUE(held.has_value());
+    std::vector<std::string> told;
+    const auto report = std::make_shared<orvik::common::SettingsReport>(
+        [&told](const platform::UserMessage& message) { told.push_back(message.text); });
+    report->setTexts(tagged);
+    ProgrammSettings settings{SettingsLocation(programFolder, report)};
+    const test_support::ScopedReadOnlyFolder readOnly(programFolder);
+    if (!readOnly.effective()) {
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    }
+    settings.CurrentLanguage(Language::French);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0], "NOWHERE: " + (programFolder / "velmo2007.ini").string() + " (reason 132), " +
+                           store->string() + " (reason 134; in the way: " + storeLock.string() + ")");
 }

@@ -225,8 +225,9 @@ TEST(List, AFailingQueryIsReportedBeforeTheListsEvent) {
     const auto app = objectstest::connectedApplication();
     const auto list = app->List();
     EventOrder order(*list);
-    // A language with no columns makes every language-dependent query fail.
-    app->Language().change(4);
+    // A language with no columns makes every language-dependent query fail. The running language takes
+    // no such number: it is given to the connection itself.
+    app->Connection()->SetLanguage(4);
     EXPECT_EQ(list->Countries()->count(), 0);
     EXPECT_EQ(order.take(), (std::vector<std::string>{"ManagerException GetList", "Countries"}));
     EXPECT_EQ(list->Materials(-1, -1, -1, -1, -1, true, true, true, "Nonsense Like"), nullptr);

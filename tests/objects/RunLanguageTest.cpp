@@ -11,12 +11,14 @@
 #include "objects/Material.h"
 #include "objects/PropertyBags.h"
 #include "objects/StandardListEntry.h"
+#include "platform/Profile.h"
 #include "platform/UserNotifier.h"
 #include "platform/UserSettings.h"
 #include "test_support/TestEnvironment.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,4 +130,38 @@ TEST(RunLanguage, AChangeIsSavedForTheNextStartAndReadOnceWhenTheProgramStarts) 
     const auto next = orvik::objects::Application::create(location);
     EXPECT_EQ(next->Language().value(), orvik::common::cls_Language::English);
     EXPECT_EQ(next->LanguageObject()->Language(), orvik::common::cls_Language::English);
+}
+
+TEST(RunLanguage, ANumberNoLanguageHasIsSetAsideAndTheProgramRunsInTheSystemsLanguage) {
+    const test_support::ScopedLocale french(",", "fr_FR.UTF-8");
+    struct Case {
+        const char* saved;
+        std::int32_t runs;
+        std::optional<std::int32_t> setAside;
+    };
+    const Case cases[] = {
+        {"7", orvik::common::cls_Language::French, 7},
+        {"-1", orvik::common::cls_Language::French, -1},
+        {"4", orvik::common::cls_Language::French, 4},
+        {"3", orvik::common::cls_Language::UserDefined, std::nullopt},
+        {"2", orvik::common::cls_Language::English, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const objectstest::TestProgram program;
+        ASSERT_TRUE(platform::writeProfileString("Global", "Language", c.saved,
+                                                 program.programFolder() / "velmo2007.ini"));
+        const auto app = objectstest::connectedApplication();
+        int errors = 0;
+        const auto counted = app->Error.subscribe([&errors](const auto&) { ++errors; });
+        EXPECT_EQ(app->Language().value(), c.runs);
+        EXPECT_EQ(app->SetAsideLanguage(), c.setAside);
+        EXPECT_EQ(app->LanguageObject()->Language(), c.runs);
+        EXPECT_EQ(app->Connection()->Language(), c.runs);
+        EXPECT_FALSE(countries(*app).empty());
+        // Nor does the running language take such a number later.
+        app->Language().change(7);
+        EXPECT_EQ(app->Language().value(), c.runs);
+        EXPECT_EQ(errors, 0);
+    }
 }

@@ -49,19 +49,18 @@ QString storedSetting(const char* section, const char* key, const QString& fallb
 
 void storeSetting(orvik::common::SettingsReport* report, const char* section, const char* key,
                   const QString& value) {
-    try {
-        platform::SaveSetting(SettingsApplication, section, key, value.toStdString());
-    } catch (const platform::CallError&) {
-        // The choice is lost for the next run only; the user learns which file would not take it.
-        const orvik::common::UnsavedSetting unsaved{
-            platform::userSettingsFile(SettingsApplication).value_or(SettingsApplication),
-            platform::WriteOutcome::refused(platform::WriteRefusal::Failed), std::nullopt};
-        if (report != nullptr) {
-            report->unsaved(unsaved);
-            return;
-        }
-        orvik::common::SettingsReport().unsaved(unsaved);
+    const auto outcome = platform::writeSetting(SettingsApplication, section, key, value.toStdString());
+    if (outcome) {
+        return;
     }
+    // The choice is lost for the next run only; the user learns which file would not take it, and why.
+    const orvik::common::UnsavedSetting unsaved{
+        platform::userSettingsFile(SettingsApplication).value_or(SettingsApplication), outcome, std::nullopt};
+    if (report != nullptr) {
+        report->unsaved(unsaved);
+        return;
+    }
+    orvik::common::SettingsReport().unsaved(unsaved);
 }
 
 } // namespace shell::dialogs

@@ -62,13 +62,13 @@ void Favorites::RemoveFavorite(controls::ListBar& listBar, int page) {
 
 void Favorites::SaveFavorites(orvik::common::SettingsReport& report) const {
     for (const Page& page : Pages) {
-        try {
-            platform::SaveSetting(Application, Section, storeKey(page.number),
-                                  std::to_string(m_entries[static_cast<std::size_t>(page.number)].page));
-        } catch (const platform::CallError&) {
-            // The store cannot be written: this run's favourites are lost, the user learns where.
-            report.unsaved({platform::userSettingsFile(Application).value_or(Application),
-                            platform::WriteOutcome::refused(platform::WriteRefusal::Failed), std::nullopt});
+        const auto outcome =
+            platform::writeSetting(Application, Section, storeKey(page.number),
+                                   std::to_string(m_entries[static_cast<std::size_t>(page.number)].page));
+        if (!outcome) {
+            // The store cannot be written: this run's favourites are lost, the user learns where and why.
+            report.unsaved(
+                {platform::userSettingsFile(Application).value_or(Application), outcome, std::nullopt});
             return;
         }
     }

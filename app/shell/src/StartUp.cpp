@@ -9,9 +9,14 @@
 #include "frmSplash.h"
 #include "objects/Application.h"
 #include "platform/CallError.h"
+#include "shell/contract/Captions.h"
 #include "shell/contract/DialogLanguage.h"
 
 #include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
 
 namespace shell {
 namespace {
@@ -20,6 +25,45 @@ using orvik::common::ProgrammSettings;
 
 QString title() {
     return QString::fromLatin1(contract::ProgramTitle);
+}
+
+/// What keeps the INI file from being read at start, in words naming the file; nothing when it is an
+/// ordinary file. The text service is not open yet: the words are the program's own, as they always were.
+std::optional<QString> iniProblem(const std::filesystem::path& ini) {
+    struct stat info {};
+    if (::stat(ini.c_str(), &info) == 0) {
+        if (S_ISREG(info.st_mode)) {
+            return std::nullopt;
+        }
+        const char* what =
+            S_ISDIR(info.st_mode) ? "a folder stands at its name" : "it is not an ordinary file";
+        return QStringLiteral("The local INI file %1 cannot be read: %2.")
+            .arg(QString::fromStdString(ini.string()), QString::fromLatin1(what));
+    }
+    const int error = errno;
+    struct stat link {};
+    if (error == ENOENT && ::lstat(ini.c_str(), &link) != 0) {
+        return QStringLiteral("Local INI file missing. Please reinstall!");
+    }
+    const QString reason = error == ELOOP    ? QStringLiteral("its symbolic links lead round in a circle")
+                           : error == ENOENT ? QStringLiteral("its symbolic link leads to no file")
+                                             : QString::fromLocal8Bit(std::strerror(error));
+    return QStringLiteral("The local INI file %1 cannot be read: %2.")
+        .arg(QString::fromStdString(ini.string()), reason);
+}
+
+/// Tells once that the saved language named none and the program runs in the system's, in that language.
+void tellSetAsideLanguage(frmMain& window, const frmMain::Services& services) {
+    const auto setAside = window.Application()->SetAsideLanguage();
+    if (!setAside || services.messageBoxes == nullptr) {
+        return;
+    }
+    const QString text = contract::textOf(
+        window.Application()->LanguageObject().get(), orvik::common::TextID::Sprache_unbekannt,
+        QStringLiteral("The language number %1 in the settings does not exist; the program runs in the "
+                       "system's language."));
+    services.messageBoxes->show(&window, text.arg(*setAside), title(), MessageBoxes::Icon::Exclamation,
+                                MessageBoxes::Buttons::Ok);
 }
 
 } // namespace
@@ -57,17 +101,18 @@ std::unique_ptr<frmMain> StartUp::run(const ProgramFiles& files, frmMain::Servic
         // miss this one; the program keeps to its own folder, and the start goes on.
     }
     files.DeletePrintDatabase();
-    std::error_code ignored;
-    if (!std::filesystem::exists(files.localIniFile(), ignored) && services.messageBoxes != nullptr) {
-        services.messageBoxes->show(nullptr, QStringLiteral("Local INI file missing. Please reinstall!"),
-                                    title(), MessageBoxes::Icon::Critical, MessageBoxes::Buttons::Ok);
+    if (const auto problem = iniProblem(files.localIniFile()); problem && services.messageBoxes != nullptr) {
+        services.messageBoxes->show(nullptr, *problem, title(), MessageBoxes::Icon::Critical,
+                                    MessageBoxes::Buttons::Ok);
     }
     // The workgroup file GK2007.LG beside the program is taken by the object model's engine from the
     // program folder stored above, before any database is opened.
     // The language the program starts in, read once here for the notice; from the main window on the
     // application object owns it.
     contract::DialogLanguage startLanguage;
-    startLanguage.setLanguage(static_cast<std::int32_t>(settings.CurrentLanguage()));
+    const auto saved = static_cast<std::int32_t>(settings.CurrentLanguage());
+    startLanguage.setLanguage(
+        orvik::common::isNamedLanguage(saved) ? saved : orvik::common::cls_Language::localeLanguage());
     contract::DialogContext noticeContext;
     noticeContext.language = &startLanguage;
     countStart(orvik::common::Helper::GetDateAsLong(), settings, services.dialogs, noticeContext);
@@ -87,6 +132,7 @@ std::unique_ptr<frmMain> StartUp::run(const ProgramFiles& files, frmMain::Servic
     window->Load();
     window->show();
     frmSplash::closeInTime(std::move(splash), *window);
+    tellSetAsideLanguage(*window, services);
 
     if (!window->Application()->LoggedIn() && services.messageBoxes != nullptr) {
         const auto answer = services.messageBoxes->show(

@@ -2,6 +2,7 @@
 
 #include "common/Enums.h"
 #include "common/SettingsLocation.h"
+#include "platform/WriteOutcome.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,10 +18,12 @@ namespace orvik::common {
 /// Which store a value lives in is stated once, in the table of keys in ProgrammSettings.cpp: every
 /// key lives in the INI file velmo2007.ini beside the program; a key the user chooses may also be kept
 /// in the per-user store, in the program folder's own section, while that INI file cannot be written
-/// (a system-wide installation), and is then read from there first; once the INI file takes it again
-/// that copy goes. A value no place took is told through the location's SettingsReport and otherwise
-/// ignored; read accessors whose number conversion fails give 0 (false). Only ApplicationPath's write
-/// throws (platform::CallError, when the per-user store cannot be written).
+/// (a system-wide installation), and is then read from there first until the INI file takes a value of
+/// that key again (a value written there later wins); once the INI file takes a write of this program
+/// again, the kept values go into it and their copies go. A value no place took is told through the
+/// location's SettingsReport and otherwise ignored; read accessors whose number conversion fails give 0
+/// (false). Only ApplicationPath's write throws (platform::CallError, when the per-user store cannot be
+/// written).
 ///
 /// Each setting has a read accessor Name() and a write accessor Name(value).
 class ProgrammSettings {
@@ -88,8 +91,17 @@ private:
                                              const std::filesystem::path& file);
     [[nodiscard]] std::string read(const Key& key) const;
     void write(const Key& key, std::string_view value) const;
-    /// The per-user store's copy of a value that the INI file did not take; empty when there is none.
+    /// The per-user store's copy of a value that the INI file did not take; empty when there is none,
+    /// or when the INI file was changed since or the copy was kept for another folder at this path.
     [[nodiscard]] std::string kept(const Key& key) const;
+    /// Keeps a value the INI file refused, with what the INI file held then and the folder it is for.
+    void keep(const Key& key, std::string_view value, const platform::WriteOutcome& ini) const;
+    /// Once the INI file took `written`: moves the other kept values into it, those it has not changed
+    /// since, and removes the folder's section.
+    void settleKept(const Key& written) const;
+    [[nodiscard]] bool keptForThisFolder() const;
+    [[nodiscard]] bool iniUnchangedSince(std::string_view section, std::string_view key,
+                                         std::string_view iniThen) const;
 
     SettingsLocation m_location;
 };

@@ -43,6 +43,9 @@ public:
     /// False when the folder at the path is no longer the one found there when the location was made
     /// (renamed away, replaced, removed); true as well when none stood there then.
     [[nodiscard]] bool isTheSameFolder() const;
+    /// The folder found at the path when the location was made, as text ("device:inode"), so that values
+    /// kept for it are told from those of a folder that later takes its path; empty when none stood there.
+    [[nodiscard]] std::string folderIdentity() const;
 
 private:
     /// What tells one folder from another that later takes its name.

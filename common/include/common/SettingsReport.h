@@ -21,6 +21,8 @@ struct UnsavedSetting {
     /// The per-user store's file when it was tried and failed (its name, or the application's when
     /// the store has no folder); nullopt when the value is not kept per user.
     std::optional<std::filesystem::path> userStore;
+    /// Why the per-user store refused it, when it was tried.
+    platform::WriteOutcome store = platform::WriteOutcome::refused(platform::WriteRefusal::Failed);
 };
 
 /// Tells the user about settings that no place took, once each, in the running language. A value
@@ -30,7 +32,8 @@ struct UnsavedSetting {
 /// Shared by all copies of a SettingsLocation. Until the program's text service is open (the start
 /// counter runs before it) the program makes its report wait; what waited is told when the texts come.
 /// A report without texts words its message as the settings always did ("Fehler beim Schreiben der
-/// Datei: " and the files). Throws what the notifier throws.
+/// Datei: " and the files). Each reason names the file in the way where it is not the one written (a
+/// lock file), and a full disk as such. Throws what the notifier throws.
 class SettingsReport {
 public:
     using Texts = std::function<std::string(TextID)>;

@@ -111,6 +111,10 @@ enum class TextID : std::int32_t {
     Schreiben_Ungueltiger_Wert = 137,
     Schreiben_Fehler = 138,
     Schreiben_Ordner_ersetzt = 139,
+    Schreiben_Datentraeger_voll = 140,
+    Schreiben_Im_Weg = 141,
+    Sprache_unbekannt = 142,
+    Eigene_Texte_schreibgeschuetzt = 143,
 };
 
 } // namespace orvik::common

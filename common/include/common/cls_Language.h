@@ -76,7 +76,9 @@ public:
     void setSettingsDialog(SettingsDialog dialog) { m_settingsDialog = std::move(dialog); }
     /// Opens the editor, modal. While it is open a user-defined language becomes the system's language
     /// (French, German, else English), so that the editor shows the texts of a real language; when it
-    /// closes the service is back in the language it had.
+    /// closes the service is back in the language it had. Where this user cannot write the text
+    /// database (a read-only installation), the editor is not opened: a message in the current language
+    /// names the file, before anything is typed that could not be saved.
     void showSettingsDialog();
 
     /// Sets the captions of the form and its controls from `tab_controls`.
@@ -93,6 +95,10 @@ public:
     [[nodiscard]] bool isSysLangFrance() const;
     [[nodiscard]] bool isSysLangGerman() const;
     [[nodiscard]] bool isSysLangOther() const;
+    /// The language of the system as a `Language` with a column of its own: French, German, else English.
+    [[nodiscard]] std::int32_t systemLanguage() const;
+    /// The same for the user's locale, before any text service is made.
+    [[nodiscard]] static std::int32_t localeLanguage();
 
 private:
     [[nodiscard]] bool openTextTable();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,11 @@ public:
     [[nodiscard]] const std::shared_ptr<orvik::common::cls_Language>& LanguageObject() const noexcept {
         return m_language;
     }
-    /// The running language and its change notice.
+    /// The running language and its change notice. It starts in the saved language, or where the settings
+    /// hold a number that names no language, in the system's (SetAsideLanguage).
     [[nodiscard]] orvik::common::RunningLanguage& Language() noexcept { return m_running; }
+    /// The number the settings held for the language when it named none and was set aside at start.
+    [[nodiscard]] std::optional<std::int32_t> SetAsideLanguage() const noexcept { return m_setAsideLanguage; }
     [[nodiscard]] const orvik::common::RunningLanguage& Language() const noexcept { return m_running; }
     [[nodiscard]] const orvik::common::SettingsLocation& Location() const noexcept { return m_location; }
     /// The settings of this program folder.
@@ -144,6 +148,7 @@ private:
     std::shared_ptr<objects::Connection> m_connection;
     std::shared_ptr<orvik::common::cls_Language> m_language;
     platform::Subscription m_connectionRelay;
+    std::optional<std::int32_t> m_setAsideLanguage;
     orvik::common::RunningLanguage m_running;
     platform::Subscription m_languageFollowers;
 };

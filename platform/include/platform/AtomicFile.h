@@ -22,7 +22,7 @@ namespace platform {
 /// a regular file at the name is left alone (NotAFile). The new file keeps the old one's mode, group
 /// and, where the process may give it, owner. A file that cannot be replaced because it is mounted on
 /// its own (EBUSY, as in containers) is written over in place once the new content is on disk beside
-/// it. Where the file system refuses locks, the temporary files go unlocked: no writer can then take
+/// it, growing first, so that a full disk refuses it (ENOSPC) before a byte of the old content changes. Where the file system refuses locks, the temporary files go unlocked: no writer can then take
 /// another's for a killed writer's, and a killed writer's are left. The folder must exist. The outcome
 /// says why a file was left as it was.
 class AtomicFile {

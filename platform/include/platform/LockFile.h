@@ -14,7 +14,8 @@ struct LockFileAccess {
     std::optional<gid_t> group;
 };
 
-/// A lock (flock) on a file, held from `take` until the object is destroyed: it orders the
+/// A lock on a file (flock, or an open file description lock where the file system refuses flock), held
+/// from `take` until the object is destroyed: it orders the
 /// processes that change a file, or tells that a process still runs, on this machine and across
 /// machines where the file system passes locks on (NFS). A killed holder loses its lock. Two locks
 /// taken through separate calls conflict also within one process. The lock is always on the file
@@ -33,17 +34,22 @@ public:
         Missing,     ///< no file, and none to be made
         NotAFile,    ///< something other than a regular file stands at the name
         Denied,      ///< the file or its folder refuses this user
-        Unsupported, ///< the file system refuses locks
+        Unsupported, ///< the file system refuses locks of every kind
         Failed,      ///< anything else
     };
     using Access = LockFileAccess;
+    /// Why `take` gave no lock, with the errno of the step that failed (0 where none tells it).
+    struct Refusal {
+        Failure failure = Failure::None;
+        int error = 0;
+    };
 
     /// The lock on `file`, waited for up to `patience` while another holder has one that conflicts;
-    /// nullopt, with the reason in `failure` when given, when the wait ran out or the file cannot be
+    /// nullopt, with the reason in `refusal` when given, when the wait ran out or the file cannot be
     /// opened or locked. Never blocks beyond the patience.
     [[nodiscard]] static std::optional<LockFile> take(const std::filesystem::path& file, Mode mode,
                                                       Create create, std::chrono::milliseconds patience,
-                                                      Failure* failure = nullptr, const Access& access = {});
+                                                      Refusal* refusal = nullptr, const Access& access = {});
 
     LockFile(LockFile&& other) noexcept;
     LockFile& operator=(LockFile&& other) noexcept;

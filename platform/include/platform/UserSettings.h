@@ -7,6 +7,7 @@
 // Values come back exactly as saved, blanks included.
 
 #include "platform/IniDocument.h"
+#include "platform/WriteOutcome.h"
 
 #include <filesystem>
 #include <optional>
@@ -30,6 +31,13 @@ void SaveSetting(std::string_view application, std::string_view section, std::st
 /// the file cannot be written.
 void DeleteSetting(std::string_view application, std::string_view section,
                    std::optional<std::string_view> key = std::nullopt);
+/// As SaveSetting and DeleteSetting, but the reason a write was refused comes back instead of being
+/// thrown, for a caller that tells the user why: InvalidText for what SaveSetting refuses as a bad
+/// argument, Denied (with the error) when the store's folder cannot be made.
+[[nodiscard]] WriteOutcome writeSetting(std::string_view application, std::string_view section,
+                                        std::string_view key, std::string_view value);
+[[nodiscard]] WriteOutcome removeSetting(std::string_view application, std::string_view section,
+                                         std::optional<std::string_view> key = std::nullopt);
 /// The keys of a section with their values, in the order saved.
 [[nodiscard]] IniDocument::Entries GetAllSettings(std::string_view application, std::string_view section);
 

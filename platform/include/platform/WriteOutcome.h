@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace platform {
 
 /// Why a write left a file as it was. The platform has no texts: the caller turns the reason into
@@ -22,9 +24,16 @@ struct WriteOutcome {
     WriteRefusal refusal = WriteRefusal::None;
     /// The errno of the step that failed, 0 when there is none.
     int error = 0;
+    /// The file in the way when it is not the one written (its lock file); empty otherwise.
+    std::filesystem::path obstacle;
 
     [[nodiscard]] static WriteOutcome written() noexcept { return {}; }
-    [[nodiscard]] static WriteOutcome refused(WriteRefusal why, int error = 0) noexcept { return {why, error}; }
+    [[nodiscard]] static WriteOutcome refused(WriteRefusal why, int error = 0) noexcept {
+        return {why, error, {}};
+    }
+    [[nodiscard]] static WriteOutcome refusedBy(WriteRefusal why, int error, std::filesystem::path obstacle) {
+        return {why, error, std::move(obstacle)};
+    }
     explicit operator bool() const noexcept { return refusal == WriteRefusal::None; }
 };
 

@@ -149,8 +149,9 @@ private slots:
         QVERIFY2(bypass->texts.empty(), bypass->texts.empty() ? "" : bypass->texts.front().c_str());
         // Told once, however many choices and openings failed the same way.
         QCOMPARE(told.size(), std::size_t{1});
+        // The store's read-only folder refuses this user: the reason told is that one.
         QCOMPARE(QString::fromStdString(told[0].text),
-                 QStringLiteral("FR %1: reason 138").arg(QString::fromStdString(store->string())));
+                 QStringLiteral("FR %1: reason 132").arg(QString::fromStdString(store->string())));
         QCOMPARE(told[0].icon, platform::MessageIcon::Exclamation);
     }
 

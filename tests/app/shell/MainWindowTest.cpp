@@ -501,7 +501,7 @@ private slots:
             QStringList{
                 u"Le paramètre n'a pas pu être enregistré dans '"_qs +
                 QString::fromStdString(store->string()) +
-                u"' : le fichier ne peut pas être écrit. Il ne vaut que jusqu'à la fin du programme."_qs});
+                u"' : cet utilisateur n'a pas le droit d'y écrire. Il ne vaut que jusqu'à la fin du programme."_qs});
         QCOMPARE(fakes.messageBoxes.shown.front().icon, shell::MessageBoxes::Icon::Exclamation);
     }
 

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 using orvik::common::ProgrammSettings;
 using shelltest::FakeMessageBoxes;
@@ -208,6 +210,57 @@ private slots:
         QCOMPARE(fakes.messageBoxes.shown.front().text, u"Local INI file missing. Please reinstall!"_qs);
         QCOMPARE(fakes.messageBoxes.shown.front().icon, FakeMessageBoxes::Icon::Critical);
         QVERIFY(window->isVisible());
+    }
+
+    void whatStandsAtTheInisNameInsteadOfAFileIsToldAsItIs() {
+        struct Case {
+            const char* name;
+            std::function<void(const std::filesystem::path&)> plant;
+            QString reason;
+        };
+        const std::vector<Case> cases = {
+            {"a folder", [](const auto& ini) { std::filesystem::create_directory(ini); },
+             u"a folder stands at its name"_qs},
+            {"a symbolic-link loop",
+             [](const auto& ini) {
+                 std::filesystem::create_symlink(ini.filename().string() + ".2", ini);
+                 std::filesystem::create_symlink(ini.filename(), ini.string() + ".2");
+             },
+             u"its symbolic links lead round in a circle"_qs},
+            {"a link to nothing", [](const auto& ini) { std::filesystem::create_symlink("gone.ini", ini); },
+             u"its symbolic link leads to no file"_qs},
+        };
+        for (const auto& c : cases) {
+            const ProgramFolder folder(ProgramFolder::Ini::Missing);
+            const auto ini = std::filesystem::path(folder.program().string()) / "velmo2007.ini";
+            c.plant(ini);
+            shelltest::Services fakes;
+            fakes.messageBoxes.answers = {FakeMessageBoxes::Answer::Ok, FakeMessageBoxes::Answer::No};
+            const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
+            QVERIFY2(fakes.messageBoxes.shown.size() >= 1, c.name);
+            QCOMPARE(fakes.messageBoxes.shown.front().text,
+                     u"The local INI file %1 cannot be read: %2."_qs.arg(QString::fromStdString(ini.string()),
+                                                                         c.reason));
+            QVERIFY(window->isVisible());
+        }
+    }
+
+    void aLanguageNumberNoLanguageHasIsToldOnceAndTheProgramRunsInTheSystemsLanguage() {
+        const test_support::ScopedLocale english(".", "en_US.UTF-8");
+        for (const char* saved : {"7", "-1", "4"}) {
+            const ProgramFolder folder;
+            QVERIFY(platform::writeProfileString("Global", "Language", saved,
+                                                 folder.program() / "velmo2007.ini"));
+            shelltest::Services fakes;
+            const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
+            QCOMPARE(window->Application()->Language().value(), orvik::common::cls_Language::English);
+            QCOMPARE(
+                fakes.messageBoxes.texts(),
+                QStringList{u"The language number %1 in the settings does not exist; the program runs in "
+                            u"the system's language."_qs.arg(QLatin1String(saved))});
+            QVERIFY(fakes.errorWindow.shown.empty());
+            QVERIFY(window->Application()->LoggedIn());
+        }
     }
 
     void aReadOnlyInstallationStartsAndSwitchesWithoutABoxAndTheCounterStillCounts() {

@@ -286,3 +286,38 @@ TEST_F(AtomicFile, NamesUpToTheLongestTheFolderTakesAreWritten) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(sortedNames(folder.path()), names) << "no temporary file is left";
 }
+
+TEST_F(AtomicFile, WithoutFilesThatHaveNoNameNorFlockAKilledWritersTemporaryFileGoesAtTheNextWrite) {
+    // As on many FUSE mounts: each writer, and the next writer after it, sees neither.
+    const auto refuseBoth = [] {
+        return test_support::refuseTmpfile() && test_support::refuseLocks();
+    };
+    if (test_support::ChildProcess probe(refuseBoth); !probe.succeeded()) {
+        GTEST_SKIP() << "O_TMPFILE and flock cannot be refused here";
+    }
+    constexpr std::size_t length = 1 << 20;
+    const fs::path analysis = folder.path() / "saved.anl";
+    ASSERT_TRUE(platform::AtomicFile::write(analysis, std::string(length, 'a')));
+    int left = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        test_support::ChildProcess writer([&] {
+            if (!refuseBoth()) {
+                return false;
+            }
+            for (int i = 0;; ++i) {
+                (void)platform::AtomicFile::write(analysis,
+                                                  std::string(length, static_cast<char>('a' + i % 26)));
+            }
+        });
+        usleep(static_cast<useconds_t>(5000 + kill * 1500));
+        writer.kill();
+        const std::string content = test_support::readBytes(analysis);
+        ASSERT_EQ(content.size(), length) << "kill " << kill;
+        EXPECT_EQ(content.find_first_not_of(content.front()), std::string::npos) << "one write's content";
+        test_support::ChildProcess next(
+            [&] { return refuseBoth() && platform::AtomicFile::write(analysis, std::string(length, 'c')); });
+        ASSERT_TRUE(next.succeeded()) << "kill " << kill;
+        left += static_cast<int>(strayNames(folder.path(), {"saved.anl"}).size());
+    }
+    EXPECT_EQ(left, 0) << "temporary files of killed writers were left beside the file";
+}

@@ -171,7 +171,8 @@ TEST_F(Profile, FailedWriteLeavesTheOldFileWhole) {
     rlimit small = old;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = static_cast<bool>(writeProfileString("Global", "DBPath", std::string(500, 'x'), ini));
+    const bool written =
+        static_cast<bool>(writeProfileString("Global", "DBPath", std::string(500, 'x'), ini));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
     EXPECT_FALSE(written);
     EXPECT_EQ(readText(ini), original);
@@ -353,4 +354,69 @@ TEST_F(Profile, TwoThreadsWritingDifferentKeysAtOnceKeepEveryKeyAndReadTheirOwn)
         }
     }
     EXPECT_EQ(lost, 0);
+}
+
+TEST_F(Profile, WhereTheFileSystemRefusesLocksNoWriteOfTwoProcessesIsLostAfterBeingReportedWritten) {
+    constexpr int kKeys = 300;
+    struct Case {
+        const char* name;
+        bool (*refuse)();
+        bool everyWriteIsTaken; // some lock is still there to order the processes
+    };
+    const Case cases[] = {
+        {"flock refused", test_support::refuseLocks, true},
+        {"every kind of lock refused", test_support::refuseAllLocks, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (test_support::ChildProcess probe([&] { return c.refuse(); }); !probe.succeeded()) {
+            GTEST_SKIP() << "locks cannot be refused here";
+        }
+        std::filesystem::remove(ini);
+        // Each child reports, through a pipe, the keys whose write was reported written.
+        int pipes[2][2];
+        const auto writer = [&](const std::string& section, int out) {
+            return [&, section, out] {
+                if (!c.refuse()) {
+                    return false;
+                }
+                for (int i = 0; i < kKeys; ++i) {
+                    const auto outcome = writeProfileString(section, "Key" + std::to_string(i), "v", ini);
+                    if (!outcome && outcome.refusal != platform::WriteRefusal::LocksRefused) {
+                        return false;
+                    }
+                    const char mark = outcome ? 'w' : 'r';
+                    if (::write(out, &mark, 1) != 1) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+        };
+        ASSERT_EQ(::pipe(pipes[0]), 0);
+        ASSERT_EQ(::pipe(pipes[1]), 0);
+        test_support::ChildProcess first(writer("First", pipes[0][1]));
+        test_support::ChildProcess second(writer("Second", pipes[1][1]));
+        EXPECT_TRUE(first.succeeded()) << "a write was refused for another reason than the locks";
+        EXPECT_TRUE(second.succeeded()) << "a write was refused for another reason than the locks";
+        int reportedButLost = 0;
+        int refused = 0;
+        const char* sections[] = {"First", "Second"};
+        for (int p = 0; p < 2; ++p) {
+            ::close(pipes[p][1]);
+            std::string marks(kKeys, '?');
+            ASSERT_EQ(::read(pipes[p][0], marks.data(), marks.size()), kKeys);
+            ::close(pipes[p][0]);
+            for (int i = 0; i < kKeys; ++i) {
+                const bool there = readProfileString(sections[p], "Key" + std::to_string(i), "", ini) == "v";
+                reportedButLost += marks[i] == 'w' && !there ? 1 : 0;
+                refused += marks[i] == 'r' ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(reportedButLost, 0) << "writes reported as written were lost";
+        EXPECT_EQ(refused, c.everyWriteIsTaken ? 0 : 2 * kKeys);
+        EXPECT_EQ(sortedNames(folder.path()), c.everyWriteIsTaken
+                                                  ? (std::vector<std::string>{"config", "velmo2007.ini"})
+                                                  : (std::vector<std::string>{"config"}));
+    }
 }

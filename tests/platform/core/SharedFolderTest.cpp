@@ -12,7 +12,10 @@
 #include "test_support/TempFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -171,9 +174,11 @@ TEST_F(SharedFolder, WhatStandsAtTheLockFilesNameNeitherBlocksNorTurnsTheLockOff
         ASSERT_EQ(::lchown(lockName.c_str(), kFirst.uid, kFirst.group), 0);
         // The second user starts (reads the file) and saves a setting, each within the alarm's time.
         EXPECT_TRUE(runAs(kSecond, [&] {
-            return platform::readProfileString("Global", "Language", "", ini) == "2" &&
-                   platform::writeProfileString("Global", "Language", "1", ini).refusal == c.refusal;
-        })) << "blocked, or the write was not refused as expected";
+            const bool read = platform::readProfileString("Global", "Language", "", ini) == "2";
+            const auto outcome = platform::writeProfileString("Global", "Language", "1", ini);
+            return read && outcome.refusal == c.refusal && outcome.obstacle == lockName &&
+                   (c.refusal != WriteRefusal::Denied || outcome.error == EACCES);
+        })) << "blocked, or the write was not refused as expected, naming the lock file and the error";
         EXPECT_EQ(test_support::readBytes(ini), original);
         EXPECT_EQ(test_support::readBytes(elsewhere), "another file");
         struct stat planted {};
@@ -359,4 +364,52 @@ TEST_F(SharedFolder, AFifoAtTheFilesOwnNameIsNeitherWaitedForNorReplaced) {
     })) << "blocked, or the FIFO was taken for a file";
     EXPECT_TRUE(fs::is_fifo(ini));
     EXPECT_EQ(sortedNames(folder), std::vector<std::string>{"velmo2007.ini"});
+}
+
+TEST_F(SharedFolder, AFileMountedOnItsOwnOnAFullDiskIsLeftWholeAndTheWriteSaysTheDiskIsFull) {
+    // The INI lies on a small file system of its own, full, and is mounted over the folder's file; it
+    // ends just short of a block, so that a longer content needs a block that is not there.
+    const fs::path small = temp.path() / "small";
+    const fs::path host = small / "host.ini";
+    fs::create_directory(small);
+    test_support::writeBytes(ini, "");
+    std::string original = "[Global]\nFiller=";
+    const std::string last = "\nImportant=keep me\n";
+    original += std::string(4090 - original.size() - last.size(), 'f') + last;
+    const auto mounted = [&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            return false;
+        }
+        test_support::writeBytes(host, original);
+        // Fill what is left of the file system.
+        const int filler = ::open((small / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (filler >= 0 && ::write(filler, block.data(), block.size()) > 0) {
+        }
+        if (filler >= 0) {
+            ::close(filler);
+        }
+        return ::mount(host.c_str(), ini.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    };
+    if (test_support::ChildProcess probe(mounted); !probe.succeeded()) {
+        GTEST_SKIP() << "a file system cannot be mounted here";
+    }
+    test_support::ChildProcess writer([&] {
+        if (!mounted()) {
+            return false;
+        }
+        const auto outcome = platform::writeProfileString("Global", "Language", "1", ini);
+        const bool refused = !outcome && outcome.error == ENOSPC;
+        const bool whole = test_support::readBytes(ini) == original;
+        const bool clean = sortedNames(folder) == std::vector<std::string>{"velmo2007.ini"};
+        if (!refused || !whole || !clean) {
+            std::fprintf(stderr, "refusal %d, error %d, file whole %d, nothing beside it %d\n",
+                         static_cast<int>(outcome.refusal), outcome.error, whole, clean);
+            return false;
+        }
+        return true;
+    });
+    EXPECT_TRUE(writer.succeeded()) << "the write was not refused as a full disk, or the file was cut";
 }

@@ -77,11 +77,26 @@ bool refuseTmpfile() {
     return install(program, sizeof(program) / sizeof(program[0])) && refused();
 }
 
+namespace {
+
+constexpr unsigned kNoLocks = SECCOMP_RET_ERRNO | (static_cast<unsigned>(ENOLCK) & SECCOMP_RET_DATA);
+
+bool flockRefused() {
+    const auto folder = std::filesystem::temp_directory_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool refusedHere = fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == ENOLCK;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return refusedHere;
+}
+
+} // namespace
+
 bool refuseLocks() {
     if (kArch == 0) {
         return false;
     }
-    constexpr unsigned kNoLocks = SECCOMP_RET_ERRNO | (static_cast<unsigned>(ENOLCK) & SECCOMP_RET_DATA);
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
@@ -91,12 +106,40 @@ bool refuseLocks() {
         BPF_STMT(BPF_RET | BPF_K, kNoLocks),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
-    if (!install(program, sizeof(program) / sizeof(program[0]))) {
+    return install(program, sizeof(program) / sizeof(program[0])) && flockRefused();
+}
+
+bool refuseAllLocks() {
+    if (kArch == 0) {
         return false;
     }
-    const auto folder = std::filesystem::temp_directory_path();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool refusedHere = fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == ENOLCK;
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 8, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fcntl, 0, 8),
+        // fcntl: its command, the second argument, names a record lock.
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argument(1)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_SETLK, 5, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_SETLKW, 4, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_GETLK, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_SETLK, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_SETLKW, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_GETLK, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, kNoLocks),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    if (!install(program, sizeof(program) / sizeof(program[0])) || !flockRefused()) {
+        return false;
+    }
+    const auto probe = std::filesystem::temp_directory_path();
+    const int fd = ::open(probe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    const bool refusedHere = fd >= 0 && ::fcntl(fd, F_OFD_GETLK, &lock) != 0 && errno == ENOLCK;
     if (fd >= 0) {
         ::close(fd);
     }

@@ -14,4 +14,8 @@ namespace test_support {
 /// From now on every flock of this process and its children fails with ENOLCK. As above: in a child.
 [[nodiscard]] bool refuseLocks();
 
+/// From now on every lock of this process and its children fails with ENOLCK: flock, and fcntl's record
+/// locks of both kinds (a file system that refuses every lock, as some FUSE mounts). As above: in a child.
+[[nodiscard]] bool refuseAllLocks();
+
 } // namespace test_support
