@@ -388,8 +388,7 @@ void uctlCompositionSearch::Search(bool isFuzzy, int reqCompositions, int maxTol
     m_hits->Reset();
     m_materialList->ClearList();
     // The emptied list has no count; a search that runs tells its own.
-    setStatusBarText(QString());
-    emit DisplayStatusBarText(statusBarText());
+    clearStatus();
     if (m_grid->TakeForSearch()) {
         SearchComposition(isFuzzy, reqCompositions, maxTolerance);
     }
@@ -435,15 +434,12 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
         }
         offerToCombination();
         if (!m_rsHits || (m_rsHits->bof() && m_rsHits->eof())) {
-            setStatusBarText(text(TextID::Suche_erfolglos));
-            emit DisplayStatusBarText(statusBarText());
+            tellStatus(TextID::Suche_erfolglos);
             return;
         }
         m_rsHits->moveLast(); // reads every row, under the watch
         watched.release();
-        setStatusBarText(QString::number(m_rsHits->recordCount()) + QStringLiteral(" ") +
-                         text(TextID::Analysen_gefunden));
-        emit DisplayStatusBarText(statusBarText());
+        tellStatus(TextID::Analysen_gefunden, m_rsHits->recordCount());
         m_materialList->setListType(1);
         m_materialList->setItems(m_rsHits);
         m_materialList->Show();
@@ -458,9 +454,29 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, int reqCompositions,
         m_rsHits.reset();
         offerToCombination();
         m_materialList->ClearList();
-        setStatusBarText(text(TextID::Suche_erfolglos));
-        emit DisplayStatusBarText(statusBarText());
+        tellStatus(TextID::Suche_erfolglos);
     }
+}
+
+void uctlCompositionSearch::tellStatus(TextID id, std::optional<std::int32_t> count) {
+    m_searchStatus = SearchStatus{id, count};
+    setStatusBarText(searchStatusText());
+    emit DisplayStatusBarText(statusBarText());
+}
+
+QString uctlCompositionSearch::searchStatusText() const {
+    if (!m_searchStatus) {
+        return {};
+    }
+    const QString said = text(m_searchStatus->id);
+    return m_searchStatus->count ? QString::number(*m_searchStatus->count) + QStringLiteral(" ") + said
+                                 : said;
+}
+
+void uctlCompositionSearch::clearStatus() {
+    m_searchStatus.reset();
+    setStatusBarText(QString());
+    emit DisplayStatusBarText(statusBarText());
 }
 
 void uctlCompositionSearch::offerToCombination() {
@@ -662,6 +678,13 @@ void uctlCompositionSearch::languageChanged() {
     m_hits->layoutColumns();
     if (m_cboSuchenLand->count() > 0) {
         m_cboSuchenLand->setItemText(0, text(TextID::alle));
+    }
+    // The switch empties the status bar; the page shown tells its search again, in the new language.
+    if (m_searchStatus) {
+        setStatusBarText(searchStatusText());
+        if (isVisible()) {
+            emit DisplayStatusBarText(statusBarText());
+        }
     }
 }
 

@@ -116,6 +116,10 @@ private:
     void SearchComposition(bool isFuzzy, int reqCompositions, int maxTolerance);
     void showHit();
     void showAnalysisName(const QString& name);
+    /// Sets and sends the search's status text: a count of hits before the text when there is one.
+    void tellStatus(orvik::common::TextID id, std::optional<std::int32_t> count = std::nullopt);
+    [[nodiscard]] QString searchStatusText() const;
+    void clearStatus();
     void layoutPanel();
 
     uctlCompositionGrid* m_grid = nullptr;               // owned by this panel
@@ -141,6 +145,11 @@ private:
     QString m_FuzzyCount = QStringLiteral("1");
     QString m_FuzzyMaxTolerance = QStringLiteral("50");
     std::optional<int> m_savedCountryId;
+    struct SearchStatus {
+        orvik::common::TextID id;
+        std::optional<std::int32_t> count;
+    };
+    std::optional<SearchStatus> m_searchStatus; // what the status text says, to say it in another language
     bool m_analysisListEnabled = false;
     bool m_controlsEnabled = true;
     std::string m_shownSteel; // steel and designation whose analyses the list offers

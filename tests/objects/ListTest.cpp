@@ -7,6 +7,7 @@
 #include "objects/Application.h"
 #include "objects/Connection.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -73,6 +74,19 @@ TEST(List, EachListComesWithItsEventAndTheSameObject) {
     const auto again = list->Countries();
     EXPECT_NE(again, countries);
     EXPECT_EQ(again->count(), countries->count());
+}
+
+// The list puts the symbol after the name: a name of the delivered data that brings a bracket of
+// its own would read as two symbols, "Europa (EN) (EU)".
+TEST(List, EachCountryOfTheSampleDataShowsOneSymbol) {
+    const TestProgram program;
+    const auto app = objectstest::connectedApplication();
+    const auto countries = app->List()->Countries();
+    ASSERT_GT(countries->count(), 1);
+    for (const auto& entry : *countries) {
+        EXPECT_EQ(std::count(entry.item.begin(), entry.item.end(), '('), 1) << entry.item;
+    }
+    EXPECT_EQ(countries->item(platform::Variant(34)), "Europa (EU)");
 }
 
 TEST(List, SteelGroupsAndCountriesFollowTheirKeyRules) {

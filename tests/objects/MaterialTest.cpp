@@ -42,7 +42,7 @@ TEST(Material, LoadsTheShortTextsAtOnce) {
     EXPECT_EQ(material->Designation_ID(), "340");
     EXPECT_EQ(material->SelectedDesignationType(), "W");
     EXPECT_EQ(material->Steelgroup(), "Austenitische nichtrostende Stähle");
-    EXPECT_EQ(material->Country(), "Europa (EN)");
+    EXPECT_EQ(material->Country(), "Europa");
     EXPECT_EQ(material->CountryId(), 34);
     EXPECT_EQ(material->MaterialNo(), "1.4301");
     EXPECT_EQ(material->Supplier(), "");

@@ -27,7 +27,7 @@ TEST(MaterialValues, TheCountryRuleLooksAtTheSteelsOwnCountryAndTheOccurrence) {
         const char* name;
     };
     const Case cases[] = {
-        {34, Variant(486), 34, "Europa (EN)"},
+        {34, Variant(486), 34, "Europa"},
         {30, Variant(484), 14, "Großbritannien"},
         {16, Variant(484), 14, "Großbritannien"},
         {16, Variant(486), 16, "Testland"},
@@ -66,7 +66,7 @@ TEST(MaterialValues, ASteelWithoutMaterialNumberIsANormalSteel) {
     const auto material = app->Material("9001", "90001", Variant(900001));
     ErrorLog errors(material->Error);
     EXPECT_EQ(material->MaterialNo(), "");
-    EXPECT_EQ(material->Country(), "Europa (EN)");
+    EXPECT_EQ(material->Country(), "Europa");
     EXPECT_EQ(material->Steelgroup(), "Austenitische nichtrostende Stähle");
     EXPECT_EQ(material->MaterialNumbers()->Count(), 0);
     EXPECT_EQ(material->Symbols()->Item(1)->Designation, "Ohne Nummer");

@@ -496,7 +496,7 @@ TEST(PrintSteelDataTest, TheFirstPageNamesTheSteelOnce) {
     PrintSteel print;
     const auto text = program.print(print);
     EXPECT_EQ(occurrences(text, "Werkstoff: 1.0038\n"), 1U) << text;
-    EXPECT_EQ(occurrences(text, "Land: Europa (EN)\n"), 1U) << text;
+    EXPECT_EQ(occurrences(text, "Land: Europa\n"), 1U) << text;
     EXPECT_NE(text.find("Kurznamen: S235JR"), std::string::npos) << text;
 }
 

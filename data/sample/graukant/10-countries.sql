@@ -1,7 +1,7 @@
 -- Countries of the sample materials database.
 
 INSERT INTO tabLand (ID_Land, Landeskuerzel, Land_D, Land_F, Land_E, EuLand, Filter) VALUES
-    (34, 'EU', 'Europa (EN)', 'Europe (EN)', 'Europe (EN)', -1, -1),
+    (34, 'EU', 'Europa', 'Europe', 'Europe', -1, -1),
     (32, 'D', 'Deutschland', 'Allemagne', 'Germany', -1, -1),
     (18, 'A', 'Österreich', 'Autriche', 'Austria', -1, -1),
     (12, 'F', 'Frankreich', 'France', 'France', -1, -1),

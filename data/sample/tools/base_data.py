@@ -7,7 +7,7 @@ vocabulary. Texts are given as (German, French, English)."""
 # 34 is the European standards body; Germany (32) and Austria (18) also list its designations.
 # 30 is the USA; Canada (52) and Mexico (53) share its standards in the composition lists.
 COUNTRIES = [
-    (34, "EU", ("Europa (EN)", "Europe (EN)", "Europe (EN)"), True, True),
+    (34, "EU", ("Europa", "Europe", "Europe"), True, True),
     (32, "D", ("Deutschland", "Allemagne", "Germany"), True, True),
     (18, "A", ("Österreich", "Autriche", "Austria"), True, True),
     (12, "F", ("Frankreich", "France", "France"), True, True),

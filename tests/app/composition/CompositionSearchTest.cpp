@@ -560,6 +560,41 @@ private slots:
         }
     }
 
+    // The status text of the search shown is the panel's own: a language switch, which empties the
+    // status bar, has the panel tell it again in the new language, count and all.
+    void theSearchStatusStaysInTheNewLanguage_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("hits") << "Ni"
+                              << "4 Analysen gefunden"
+                              << "4 compositions found";
+        QTest::newRow("none") << "C"
+                              << "Suche erfolglos"
+                              << "No matches found";
+    }
+    void theSearchStatusStaysInTheNewLanguage() {
+        QFETCH(QString, element);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        auto p = panel(false);
+        selectEu(*p);
+        p->compositionGrid().LoadRows(
+            analysisOf({{"Mo", "2", "2,5", "", "", "", "outside"},
+                        {element.toStdString(), "10", "13", "", "", "", "outside"}}));
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        p->Search();
+        QCOMPARE(p->statusBarText(), german);
+        QSignalSpy status(p.get(), &uctlCompositionSearch::DisplayStatusBarText);
+        m_program->switchLanguage(Language::English);
+        QCOMPARE(p->statusBarText(), english);
+        QVERIFY(!status.isEmpty());
+        QCOMPARE(status.last().at(0).toString(), english);
+        m_program->switchLanguage(Language::German);
+        QCOMPARE(status.last().at(0).toString(), german);
+    }
+
     // The fuzzy search switches the controls off around the search, which switches them off again:
     // the analyses of the open steel stay offered afterwards, and stay off without a steel.
     void aFuzzySearchLeavesTheTakeOverAsItFoundIt() {

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(QString::fromStdString(info->Steelgroup()),
                  QStringLiteral("Austenitische nichtrostende Stähle"));
         QCOMPARE(QString::fromStdString(info->Standards()), QStringLiteral("Norm EN 10088-2 (2014) gültig"));
-        QCOMPARE(QString::fromStdString(info->Country()), QStringLiteral("Europa (EN)"));
+        QCOMPARE(QString::fromStdString(info->Country()), QStringLiteral("Europa"));
         QCOMPARE(QString::fromStdString(info->Supplier()), QString());
     }
 
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(captions, (QStringList{"Werkstoff Nr.", "Kurzname", "Firmenbez.", "Stahlgruppe",
                                         "Lieferfirma", "Normen", "Land"}));
         QCOMPARE(rows, (QStringList{"1.4301", "X5CrNi18-10", "", "Austenitische nichtrostende Stähle", "",
-                                    "Norm EN 10088-2 (2014) gültig", "Europa (EN)"}));
+                                    "Norm EN 10088-2 (2014) gültig", "Europa"}));
         panel.resize(900, 200);
         panel.show();
         displaytest::savePicture(panel, QStringLiteral("description-1.4301"));

@@ -632,7 +632,7 @@ private slots:
                                            platform::Variant(steel.DesignationCountryId.toStdString()));
         QVERIFY(material != nullptr);
         QCOMPARE(QString::fromStdString(material->Steelgroup()), u"Aciers inoxydables austénitiques"_qs);
-        QCOMPARE(QString::fromStdString(material->Country()), u"Europe (EN)"_qs);
+        QCOMPARE(QString::fromStdString(material->Country()), u"Europe"_qs);
         QVERIFY(countryNames(*window.Application()).contains(u"Allemagne (D)"_qs));
         QCOMPARE(QLocale().language(), QLocale::French);
         window.ChangeLanguage(0);

@@ -179,7 +179,7 @@ private slots:
         QVERIFY(description.isVisible());
         QCOMPARE(description.rowText(display::uctlDescription::MaterialNumber), QStringLiteral("1.4301"));
         QCOMPARE(description.rowText(display::uctlDescription::Symbols), QStringLiteral("X5CrNi18-10"));
-        QCOMPARE(description.rowText(display::uctlDescription::Country), QStringLiteral("Europa (EN)"));
+        QCOMPARE(description.rowText(display::uctlDescription::Country), QStringLiteral("Europa"));
 
         auto& bar = window.listBar();
         bar.clickItem(QStringLiteral("CHEM_ANALYSE"));

@@ -87,7 +87,7 @@ TEST(JetSqlExtension, SortsComparesAndMatchesTextAsTheProgramDoes) {
         {"the rows can be counted", "SELECT COUNT(*) > 10 FROM tabLand", {"1"}},
         {"sorting ignores case and puts accented letters by their base letter",
          "SELECT Land_D FROM tabLand WHERE EuLand = -1 ORDER BY Land_D",
-         {"Deutschland", "Europa (EN)", "Frankreich", "Großbritannien", "Italien", "Österreich", "Schweden"}},
+         {"Deutschland", "Europa", "Frankreich", "Großbritannien", "Italien", "Österreich", "Schweden"}},
         {"United comes before USA, unlike byte order",
          "SELECT Landeskuerzel FROM tabLand WHERE Landeskuerzel IN ('GB', 'USA') ORDER BY Land_E",
          {"GB", "USA"}},
