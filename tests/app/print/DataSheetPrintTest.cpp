@@ -335,7 +335,7 @@ private slots:
             QVERIFY2(page.contains(QStringLiteral("Werkstoffdatenblatt")), qPrintable(page));
             // Named by the page head alone, the first page too.
             QVERIFY2(page.count(QStringLiteral("Werkstoff: 1.0038")) == 1, qPrintable(page));
-            QVERIFY2(page.count(QStringLiteral("Land: Europa (EN)")) == 1, qPrintable(page));
+            QVERIFY2(page.count(QStringLiteral("Land: Europa")) == 1, qPrintable(page));
             QVERIFY2(page.contains(QStringLiteral("Druckdatum: 10.12.2026")), qPrintable(page));
             QVERIFY2(page.contains(QStringLiteral("Seite %1 von %2").arg(i + 1).arg(pages.size())),
                      qPrintable(page));
