@@ -292,6 +292,8 @@ private slots:
             shelltest::Services fakes;
             const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            // The window manager frames the window after it is exposed; the window is then moved in.
+            QTest::qWaitFor([&] { return beyondTheScreen(*window).isEmpty(); }, Patience);
             const QString beyond = beyondTheScreen(*window);
             QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
         }
@@ -313,6 +315,7 @@ private slots:
             if (!QTest::qWaitForWindowExposed(&preview, Patience)) {
                 faults << QStringLiteral("the preview was never shown");
             } else {
+                QTest::qWaitFor([&] { return beyondTheScreen(preview).isEmpty(); }, Patience);
                 faults << beyondTheScreen(preview);
             }
             preview.reject();
