@@ -293,8 +293,8 @@ private slots:
             const auto window = shell::StartUp::run(folder.program(), fakes.services(), {}, false);
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             // The window manager frames the window after it is exposed; the window is then moved in.
-            QTest::qWaitFor([&] { return beyondTheScreen(*window).isEmpty(); }, Patience);
-            const QString beyond = beyondTheScreen(*window);
+            const bool within = QTest::qWaitFor([&] { return beyondTheScreen(*window).isEmpty(); }, Patience);
+            const QString beyond = within ? QString() : beyondTheScreen(*window);
             QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
         }
         apptest::SampleSteel steel(apptest::X5CrNi18_10);
@@ -315,8 +315,9 @@ private slots:
             if (!QTest::qWaitForWindowExposed(&preview, Patience)) {
                 faults << QStringLiteral("the preview was never shown");
             } else {
-                QTest::qWaitFor([&] { return beyondTheScreen(preview).isEmpty(); }, Patience);
-                faults << beyondTheScreen(preview);
+                if (!QTest::qWaitFor([&] { return beyondTheScreen(preview).isEmpty(); }, Patience)) {
+                    faults << beyondTheScreen(preview);
+                }
             }
             preview.reject();
         });
