@@ -17,6 +17,10 @@ namespace {
 constexpr auto kAskEvery = std::chrono::milliseconds(5);
 /// Steps of SQLite's machine between two looks at the stop: a few microseconds.
 constexpr int kStepsPerLook = 1000;
+/// Rows put together between two questions to the watch once the parts are read: about a
+/// millisecond. Millions of rows take a good part of a second, which a progress window's painting
+/// and its stop button must not sit out.
+constexpr std::size_t kRowsPerAsk = 4096;
 
 /// Reads `part` on `db` to its end; throws the engine's error.
 ReadRows readPart(sqlite3* db, const PartStatement& part) {
@@ -233,9 +237,28 @@ std::size_t fieldIndex(const std::vector<ColumnInfo>& columns, std::string_view 
     return static_cast<std::size_t>(index);
 }
 
+/// Asks the connection's watch at every few thousand rows put together; throws the engine's
+/// interruption when it says stop.
+class AskWhilePutting {
+public:
+    explicit AskWhilePutting(Connection& connection) : m_connection(connection) {}
+
+    void row() {
+        if (++m_rows % kRowsPerAsk == 0 && !m_connection.keepGoing()) {
+            throwSqliteError(m_connection.handle(recordsetSource), SQLITE_INTERRUPT, recordsetSource,
+                             SqlContext::Statement);
+        }
+    }
+
+private:
+    Connection& m_connection;
+    std::size_t m_rows = 0;
+};
+
 /// The parts' rows merged by the field at `column`, equal values in the order of the parts; false, and
 /// `into` not complete, at a value that is neither a number nor Null.
-bool merge(const std::vector<ReadRows>& read, std::size_t column, PackedRows& into) {
+bool merge(Connection& connection, const std::vector<ReadRows>& read, std::size_t column, PackedRows& into) {
+    AskWhilePutting ask(connection);
     std::vector<std::size_t> next(read.size(), 0);
     std::vector<std::optional<OrderKey>> heads(read.size());
     const auto advance = [&](std::size_t p) {
@@ -261,6 +284,7 @@ bool merge(const std::vector<ReadRows>& read, std::size_t column, PackedRows& in
         if (!first) {
             return true;
         }
+        ask.row();
         into.appendRowOf(read[*first].rows, next[*first]);
         ++next[*first];
         if (!advance(*first)) {
@@ -280,8 +304,10 @@ void requireSameColumns(const std::vector<ReadRows>& read, const std::vector<Col
 ReadRows oneAfterAnother(Connection& connection, const std::vector<ReadRows>& read) {
     ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
     requireSameColumns(read, all.columns);
+    AskWhilePutting ask(connection);
     for (const ReadRows& part : read) {
         for (std::size_t i = 0; i < part.rows.size(); ++i) {
+            ask.row();
             all.rows.appendRowOf(part.rows, i);
         }
     }
@@ -308,7 +334,7 @@ std::optional<ReadRows> readInParts(Connection& connection, const PartStatement&
     }
     ReadRows all{read.front().columns, PackedRows(read.front().columns.size(), &connection.spareRows())};
     requireSameColumns(read, all.columns);
-    if (!merge(read, fieldIndex(all.columns, orderField), all.rows)) {
+    if (!merge(connection, read, fieldIndex(all.columns, orderField), all.rows)) {
         return std::nullopt;
     }
     return all;

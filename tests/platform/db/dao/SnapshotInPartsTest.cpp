@@ -180,6 +180,62 @@ TEST_F(SnapshotInPartsTest, AStopOfTheWatchStopsEveryPartAndTheDatabaseReadsOn) 
     }
 }
 
+namespace {
+
+/// Whether another connection could take the file for writing now: no read of it is held.
+bool heldByNoReader(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const bool opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const bool free = opened && sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (free) {
+        sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(raw);
+    return free;
+}
+
+} // namespace
+
+// Once the parts are read, putting their rows together still asks the watch, and a stop then is the
+// search's stop: a progress window is not left unanswered while millions of rows are merged.
+TEST_F(SnapshotInPartsTest, AStopWhileThePartsRowsArePutTogetherStopsTheSearch) {
+    struct Case {
+        const char* name;
+        bool readOnly;
+        const char* orderField; // empty: parts only
+    };
+    const Case cases[] = {
+        {"read-only file, merged", true, "k"},
+        {"read-only file, one after another", true, ""},
+        {"file open for writing, merged", false, "k"},
+        {"parts only", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto db = open(c.readOnly);
+        const Split s = split(kJoin + (c.orderField != nullptr && *c.orderField != 0 ? " ORDER BY b.k" : ""),
+                              "a.id", kBounds);
+        int askedAfterTheRead = 0;
+        {
+            const ProgressWatch watch(db, [&] {
+                if (!heldByNoReader(m_path)) {
+                    return true;
+                }
+                ++askedAfterTheRead;
+                return false;
+            });
+            EXPECT_EQ(errorNumber([&] {
+                          static_cast<void>(c.orderField != nullptr
+                                                ? db->openSnapshotInParts(s.whole, s.parts, c.orderField)
+                                                : db->openSnapshotOfParts(s.parts));
+                      }),
+                      jet::Cancelled);
+        }
+        EXPECT_EQ(askedAfterTheRead, 1);
+        EXPECT_EQ(rowsOf(db->openSnapshotInParts(s.whole, s.parts, "k")).size(), 3U * kOuterRows);
+    }
+}
+
 TEST_F(SnapshotInPartsTest, AFailureOfAPartIsTheWholeStatementsFailure) {
     const auto db = open(true);
     // Only rows of the third part fail.
