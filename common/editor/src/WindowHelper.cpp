@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -113,6 +114,14 @@ public:
                         std::clamp(m_window.y(), area.top(), area.bottom() + 1 - outer.height()));
         if (at != m_window.pos()) {
             m_window.move(at);
+        }
+        QWindow* handle = m_window.windowHandle();
+        if (!framed() && handle != nullptr) {
+            // Placed by its frame's corner even where it stands: the window manager then moves the
+            // window into the frame it draws and Qt reports that move, on which the frame, known by
+            // then, is fitted. Placed by its client area, it may be framed where it stands with
+            // nothing reported, its frame beyond the screen.
+            handle->setFramePosition(at);
         }
     }
 

@@ -296,6 +296,17 @@ private slots:
             const bool within = QTest::qWaitFor([&] { return beyondTheScreen(*window).isEmpty(); }, Patience);
             const QString beyond = within ? QString() : beyondTheScreen(*window);
             QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
+            // Moved afterwards, as the user drags it, it stays where it is put, even partly beyond.
+            const QPoint put(-40, -30);
+            window->move(put);
+            const double ratio = window->screen()->devicePixelRatio();
+            const auto atPut = [&] {
+                const QPoint off = frameOnScreen(*window).topLeft() - put * ratio;
+                return std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(atPut(), Patience);
+            QTest::qWait(500);
+            QVERIFY2(atPut(), "the window was moved back after the user put it");
         }
         apptest::SampleSteel steel(apptest::X5CrNi18_10);
         apptest::FakeMessageBoxes messages;
