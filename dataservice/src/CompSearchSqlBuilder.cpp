@@ -90,9 +90,10 @@ std::string CompSearchSqlBuilder::GetSearchSql(std::int32_t idCountry) const {
     return rows.empty() ? rows : rows + byIndexSort;
 }
 
-std::string CompSearchSqlBuilder::GetCountSql(std::int32_t idCountry,
-                                              std::optional<std::int64_t> atMost) const {
-    auto rows = selection(idCountry);
+namespace {
+
+/// The count of the rows `rows` selects, up to `atMost` where given; empty for no rows statement.
+std::string countOf(std::string rows, std::optional<std::int64_t> atMost) {
     if (rows.empty()) {
         return rows;
     }
@@ -102,6 +103,31 @@ std::string CompSearchSqlBuilder::GetCountSql(std::int32_t idCountry,
         rows.insert(select.size(), "TOP " + SqlText::number(std::max<std::int64_t>(*atMost, 0)) + " ");
     }
     return "SELECT Count(*) AS Anzahl FROM (" + rows + ");";
+}
+
+} // namespace
+
+std::string CompSearchSqlBuilder::GetCountSql(std::int32_t idCountry,
+                                              std::optional<std::int64_t> atMost) const {
+    return countOf(selection(idCountry), atMost);
+}
+
+std::vector<std::string> CompSearchSqlBuilder::GetCountSqlInParts(std::int32_t idCountry,
+                                                                  std::optional<std::int64_t> atMost,
+                                                                  std::int32_t parts,
+                                                                  std::int64_t fromIds) const {
+    if (!passes() || m_plan->lastId - m_plan->firstId + 1 < fromIds) {
+        return {};
+    }
+    std::vector<std::string> statements;
+    for (const IdRange& range : idRanges(m_plan->firstId, m_plan->lastId, parts)) {
+        auto sql = countOf(selection(idCountry, range), atMost);
+        if (sql.empty()) {
+            return {};
+        }
+        statements.push_back(std::move(sql));
+    }
+    return statements;
 }
 
 std::string CompSearchSqlBuilder::GetRoundDifferencesSql(

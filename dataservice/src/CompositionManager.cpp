@@ -205,19 +205,34 @@ CompSearchSqlBuilder plannedBuilder(const DatabasePtr& db,
                               "The composition search has no criteria");
 }
 
+/// A count that stops before this many rows is over sooner in one statement than parts can start:
+/// with criteria broad enough to read the whole search table, its first rows come at once.
+constexpr std::int64_t kCountInPartsFrom = 1000;
+
 /// The rows of the search, counted by the engine (up to `atMost` where given): a round of the fuzzy
-/// narrowing needs no more.
+/// narrowing needs no more. A count of many rows that reads the whole search table reads it in
+/// `parts` at the same time, as the search does, from `partsFrom` compositions on.
 std::int64_t countRows(const DatabasePtr& db, std::int32_t idCountry,
                        const std::shared_ptr<const orvik::common::CompositionSearchItems>& items,
-                       const std::vector<std::string>& elements, std::optional<std::int64_t> atMost) {
-    const auto sql = plannedBuilder(db, items, elements).GetCountSql(idCountry, atMost);
+                       const std::vector<std::string>& elements, std::optional<std::int64_t> atMost,
+                       std::int32_t parts, std::int64_t partsFrom) {
+    const auto builder = plannedBuilder(db, items, elements);
+    const auto sql = builder.GetCountSql(idCountry, atMost);
     if (sql.empty()) {
         noCriteria();
     }
-    const auto rs = SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly);
-    const auto count = rs->eof() ? 0 : wholeOrZero(rs->field(0));
+    const auto inParts = !atMost || *atMost >= kCountInPartsFrom
+                             ? builder.GetCountSqlInParts(idCountry, atMost, parts, partsFrom)
+                             : std::vector<std::string>();
+    const auto rs = inParts.empty() ? SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly)
+                                    : db->openSnapshotOfParts(inParts);
+    std::int64_t count = 0;
+    for (; !rs->eof(); rs->moveNext()) {
+        count += wholeOrZero(rs->field(0));
+    }
     rs->close();
-    return count;
+    // Each part counts up to `atMost` of its own rows.
+    return atMost ? std::min(count, std::max<std::int64_t>(*atMost, 0)) : count;
 }
 
 /// The rows of each round less those every round has, in one statement, or in `parts` over ranges
@@ -353,7 +368,7 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
             return FillEmptyTolerances(*searchItems, tolerance);
         };
         const auto countAt = [&](std::int32_t tolerance, std::optional<std::int64_t> atMost) {
-            return countRows(db, idCountry, criteriaAt(tolerance), elements, atMost);
+            return countRows(db, idCountry, criteriaAt(tolerance), elements, atMost, m_parts, m_partsFrom);
         };
         std::int32_t tol = maxTolerance;
         std::int32_t upper = maxTolerance;

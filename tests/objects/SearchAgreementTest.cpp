@@ -411,13 +411,17 @@ TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowin
                         servicetest::EventLog log(manager);
                         const auto plain =
                             rowsOf(plainFuzzy(manager, db(), items, wanted, maxTolerance, country));
-                        for (const std::int64_t from : {std::int64_t{0}, std::int64_t{1}, std::int64_t{50}}) {
+                        // Rounds counted one by one or together, each read at once or in parts
+                        // over ranges of the search table at the same time.
+                        const std::pair<std::int64_t, std::int32_t> ways[] = {
+                            {0, 1}, {1, 3}, {50, 1}, {50, 3}};
+                        for (const auto& [from, parts] : ways) {
                             manager.CountRoundsTogetherFrom(from);
-                            manager.ReadInPartsFrom(1, from == 1 ? 3 : 1);
+                            manager.ReadInPartsFrom(1, parts);
                             EXPECT_EQ(rowsOf(manager.FuzzySearchCompositions(db(), country, items, wanted,
                                                                              maxTolerance)),
                                       plain)
-                                << "counted together from " << from;
+                                << "counted together from " << from << ", in " << parts << " parts";
                         }
                         EXPECT_EQ(log.count(), 0U);
                         nonEmpty += plain.size() > 3 * static_cast<std::size_t>(wanted) ? 1 : 0;

@@ -41,6 +41,12 @@ public:
     /// without criteria.
     [[nodiscard]] std::string GetCountSql(std::int32_t idCountry,
                                           std::optional<std::int64_t> atMost = std::nullopt) const;
+    /// GetCountSql in `parts` statements over the ranges GetSearchSqlInParts reads, each counting
+    /// its range's rows (up to `atMost`): their sum, up to `atMost`, is GetCountSql's count. Empty
+    /// where GetSearchSqlInParts is.
+    [[nodiscard]] std::vector<std::string> GetCountSqlInParts(std::int32_t idCountry,
+                                                              std::optional<std::int64_t> atMost,
+                                                              std::int32_t parts, std::int64_t fromIds) const;
     /// One row, a column for each of `rounds` (the criteria of one search under other tolerances), in
     /// their order: the number of rows GetSearchSql gives for that round less the rows every round
     /// gives (Null for none), all counted in one statement. The columns compare as the rounds' counts
