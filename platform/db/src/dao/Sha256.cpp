@@ -66,8 +66,11 @@ void Sha256::compress(const std::uint8_t* block) {
 
 void Sha256::update(std::span<const std::uint8_t> data) {
     m_length += data.size();
-    for (const std::uint8_t byte : data) {
-        m_buffer[m_buffered++] = byte;
+    while (!data.empty()) {
+        const std::size_t taken = std::min(data.size(), m_buffer.size() - m_buffered);
+        std::copy_n(data.begin(), taken, m_buffer.begin() + static_cast<std::ptrdiff_t>(m_buffered));
+        m_buffered += taken;
+        data = data.subspan(taken);
         if (m_buffered == m_buffer.size()) {
             compress(m_buffer.data());
             m_buffered = 0;
@@ -77,17 +80,14 @@ void Sha256::update(std::span<const std::uint8_t> data) {
 
 Sha256Digest Sha256::finish() {
     const std::uint64_t bits = m_length * 8;
-    const std::uint8_t pad = 0x80;
-    update({&pad, 1});
-    const std::uint8_t zero = 0;
-    while (m_buffered != 56) {
-        update({&zero, 1});
-    }
-    std::array<std::uint8_t, 8> lengthBytes{};
+    // The 0x80 byte, zeros up to the last eight bytes of a block, then the length in bits.
+    std::array<std::uint8_t, 72> padding{};
+    padding[0] = 0x80;
+    const std::size_t zeros = (m_buffered < 56 ? 56 : 120) - m_buffered;
     for (int i = 0; i < 8; ++i) {
-        lengthBytes[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
+        padding[zeros + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
     }
-    update(lengthBytes);
+    update(std::span(padding).first(zeros + 8));
     Sha256Digest out{};
     for (int i = 0; i < 8; ++i) {
         out[4 * i] = static_cast<std::uint8_t>(m_state[i] >> 24);
@@ -104,38 +104,60 @@ Sha256Digest sha256(std::span<const std::uint8_t> data) {
     return h.finish();
 }
 
+namespace {
+
+/// HMAC-SHA-256 under one key: the hash states after the key's inner and outer blocks are taken
+/// once, so that each message costs two compressions instead of four, as PBKDF2's thousands of
+/// rounds under one password need.
+class Hmac {
+public:
+    explicit Hmac(std::span<const std::uint8_t> key) {
+        std::array<std::uint8_t, 64> block{};
+        if (key.size() > block.size()) {
+            const Sha256Digest hashed = sha256(key);
+            std::copy(hashed.begin(), hashed.end(), block.begin());
+        } else {
+            std::copy(key.begin(), key.end(), block.begin());
+        }
+        std::array<std::uint8_t, 64> inner{};
+        std::array<std::uint8_t, 64> outer{};
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            inner[i] = block[i] ^ 0x36;
+            outer[i] = block[i] ^ 0x5c;
+        }
+        m_inner.update(inner);
+        m_outer.update(outer);
+    }
+
+    [[nodiscard]] Sha256Digest of(std::span<const std::uint8_t> message) const {
+        Sha256 first = m_inner;
+        first.update(message);
+        const Sha256Digest innerDigest = first.finish();
+        Sha256 second = m_outer;
+        second.update(innerDigest);
+        return second.finish();
+    }
+
+private:
+    Sha256 m_inner;
+    Sha256 m_outer;
+};
+
+} // namespace
+
 Sha256Digest hmacSha256(std::span<const std::uint8_t> key, std::span<const std::uint8_t> message) {
-    std::array<std::uint8_t, 64> block{};
-    if (key.size() > block.size()) {
-        const Sha256Digest hashed = sha256(key);
-        std::copy(hashed.begin(), hashed.end(), block.begin());
-    } else {
-        std::copy(key.begin(), key.end(), block.begin());
-    }
-    std::array<std::uint8_t, 64> inner{};
-    std::array<std::uint8_t, 64> outer{};
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        inner[i] = block[i] ^ 0x36;
-        outer[i] = block[i] ^ 0x5c;
-    }
-    Sha256 first;
-    first.update(inner);
-    first.update(message);
-    const Sha256Digest innerDigest = first.finish();
-    Sha256 second;
-    second.update(outer);
-    second.update(innerDigest);
-    return second.finish();
+    return Hmac(key).of(message);
 }
 
 Sha256Digest pbkdf2Sha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
                           std::uint32_t iterations) {
+    const Hmac hmac(password);
     std::vector<std::uint8_t> first(salt.begin(), salt.end());
     first.insert(first.end(), {0, 0, 0, 1}); // block index 1
-    Sha256Digest u = hmacSha256(password, first);
+    Sha256Digest u = hmac.of(first);
     Sha256Digest result = u;
     for (std::uint32_t i = 1; i < iterations; ++i) {
-        u = hmacSha256(password, u);
+        u = hmac.of(u);
         for (std::size_t k = 0; k < result.size(); ++k) {
             result[k] ^= u[k];
         }

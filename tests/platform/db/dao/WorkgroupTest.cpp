@@ -41,6 +41,15 @@ TEST(Sha256, MatchesPublishedVectors) {
               "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
     EXPECT_EQ(hex(pbkdf2Sha256(bytes("password"), bytes("salt"), 4096)),
               "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+    // A key longer than a block is hashed first.
+    EXPECT_EQ(hex(hmacSha256(std::vector<std::uint8_t>(131, 0xaa),
+                             bytes("Test Using Larger Than Block-Size Key - Hash Key First"))),
+              "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+    // Messages ending at each place of a block: the padding goes into the same block or the next.
+    EXPECT_EQ(hex(sha256(bytes(std::string(55, 'a')))),
+              "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318");
+    EXPECT_EQ(hex(sha256(bytes(std::string(64, 'a')))),
+              "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb");
 }
 
 TEST(Workgroup, AccountsLogOnOnlyWithTheirPassword) {
