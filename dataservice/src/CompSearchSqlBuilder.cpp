@@ -116,16 +116,9 @@ std::vector<std::string> CompSearchSqlBuilder::GetCountSqlInParts(std::int32_t i
                                                                   std::optional<std::int64_t> atMost,
                                                                   std::int32_t parts,
                                                                   std::int64_t fromIds) const {
-    if (!passes() || m_plan->lastId - m_plan->firstId + 1 < fromIds) {
-        return {};
-    }
-    std::vector<std::string> statements;
-    for (const IdRange& range : idRanges(m_plan->firstId, m_plan->lastId, parts)) {
-        auto sql = countOf(selection(idCountry, range), atMost);
-        if (sql.empty()) {
-            return {};
-        }
-        statements.push_back(std::move(sql));
+    auto statements = selectionsInParts(idCountry, parts, fromIds);
+    for (std::string& sql : statements) {
+        sql = countOf(std::move(sql), atMost);
     }
     return statements;
 }
@@ -245,16 +238,25 @@ std::string CompSearchSqlBuilder::rangeTest(const IdRange& range) {
 
 std::vector<std::string> CompSearchSqlBuilder::GetSearchSqlInParts(std::int32_t idCountry, std::int32_t parts,
                                                                    std::int64_t fromIds) const {
+    auto statements = selectionsInParts(idCountry, parts, fromIds);
+    for (std::string& sql : statements) {
+        sql += byIndexSort;
+    }
+    return statements;
+}
+
+std::vector<std::string> CompSearchSqlBuilder::selectionsInParts(std::int32_t idCountry, std::int32_t parts,
+                                                                 std::int64_t fromIds) const {
     if (!passes() || m_plan->lastId - m_plan->firstId + 1 < fromIds) {
         return {};
     }
     std::vector<std::string> statements;
     for (const IdRange& range : idRanges(m_plan->firstId, m_plan->lastId, parts)) {
-        const auto rows = selection(idCountry, range);
+        auto rows = selection(idCountry, range);
         if (rows.empty()) {
             return {};
         }
-        statements.push_back(rows + byIndexSort);
+        statements.push_back(std::move(rows));
     }
     return statements;
 }

@@ -94,6 +94,10 @@ private:
     /// GetSearchSql without its order; `range` for a pass over the search table by its key.
     [[nodiscard]] std::string selection(std::int32_t idCountry, const std::optional<IdRange>& range) const;
     [[nodiscard]] std::string selection(std::int32_t idCountry) const;
+    /// The selection over each of `parts` consecutive ranges of the ids, where the plan reads the
+    /// table in one pass and its range holds at least `fromIds`; empty otherwise.
+    [[nodiscard]] std::vector<std::string> selectionsInParts(std::int32_t idCountry, std::int32_t parts,
+                                                             std::int64_t fromIds) const;
     /// True when the plan reads the search table in one pass by its key.
     [[nodiscard]] bool passes() const;
     /// Every criterion's condition, joined by AND in their order; empty without criteria.
