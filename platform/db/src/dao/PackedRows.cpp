@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -239,6 +240,25 @@ void PackedRows::appendRowOf(const PackedRows& other, std::size_t index) {
     m_positions.push_back((static_cast<std::uint64_t>(m_blocks.size() - 1) << 32) |
                           static_cast<std::uint64_t>(row - block.bytes.get()));
     block.used += bytes;
+}
+
+void PackedRows::appendTaken(const std::vector<PackedRows*>& parts, const std::vector<RowOf>& order) {
+    // Each part's blocks go after those already here; a row's position moves with its block.
+    std::vector<std::uint64_t> firstBlock;
+    firstBlock.reserve(parts.size());
+    for (PackedRows* part : parts) {
+        firstBlock.push_back(m_blocks.size());
+        std::move(part->m_blocks.begin(), part->m_blocks.end(), std::back_inserter(m_blocks));
+        part->m_blocks.clear();
+    }
+    for (const RowOf& row : order) {
+        const std::uint64_t position = parts[row.part]->m_positions[row.index];
+        m_positions.push_back(position + (firstBlock[row.part] << 32));
+    }
+    for (PackedRows* part : parts) {
+        part->m_positions.clear();
+        part->m_addressed = false;
+    }
 }
 
 void PackedRows::appendCells() {

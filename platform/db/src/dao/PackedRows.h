@@ -57,6 +57,15 @@ public:
     void append(const Row& row);
     /// Adds row `index` of `other`, rows of as many columns, as it is packed there.
     void appendRowOf(const PackedRows& other, std::size_t index);
+    /// One row of one of several PackedRows: the index of its PackedRows, and its own index there.
+    struct RowOf {
+        std::uint32_t part = 0;
+        std::uint32_t index = 0;
+    };
+    /// Adds the rows `order` names, in that order, taking over the blocks of `parts` (rows of as many
+    /// columns) instead of copying their bytes: millions of rows put together move no row. `parts`
+    /// are left without rows.
+    void appendTaken(const std::vector<PackedRows*>& parts, const std::vector<RowOf>& order);
     /// Gives row `index` new values (the old bytes stay unused until clear).
     void replace(std::size_t index, const Row& row);
 

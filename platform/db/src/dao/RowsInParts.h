@@ -32,11 +32,12 @@ struct ReadRows {
 /// key of the table `whole` reads first, the ranges one after another and together those of `whole`.
 /// Nothing, and no part read, unless SQLite reads that table first by a range of its key, in `whole`
 /// and in every part alike: then the parts read the rows `whole` reads in the same order. With
-/// `orderField`, `whole` ordered by that field alone, the parts' rows are merged by it, equal values in
-/// the order of the parts: as `whole` gives them, since SQLite sorts equal values in the order it reads
-/// them, and compares numbers by their exact values. Nothing, the parts read, where that field holds
-/// anything but numbers and Null: SQLite orders texts by the collation of the order term, which the
-/// rows do not carry. Without, each part's rows follow those of the one before.
+/// `orderField`, `whole` ordered by that field alone, each part's rows are put in order by it (a part
+/// may leave out `whole`'s ORDER BY, and SQLite's sort with it) and the parts' rows merged by it, equal
+/// values in the order read and then in the order of the parts: as `whole` gives them, since SQLite
+/// sorts equal values in the order it reads them, and compares numbers by their exact values. Nothing, the
+/// parts read, where that field holds anything but numbers and Null: SQLite orders texts by the collation of
+/// the order term, which the rows do not carry. Without, each part's rows follow those of the one before.
 ///
 /// The parts run on connections of their own to the file only where no write can come between them:
 /// a read-only file, still the one at its path, with a rollback journal (whose readers keep writers

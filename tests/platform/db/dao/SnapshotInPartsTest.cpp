@@ -111,13 +111,15 @@ Rows rowsOfEach(Database& db, const std::vector<std::string>& parts) {
 } // namespace
 
 // The parts, read on connections of their own or one after another, give the whole statement's rows in
-// its order: ties of the order field in the order SQLite read them, across the parts too.
+// its order: ties of the order field in the order SQLite read them, across the parts too, whether the
+// parts are ordered as the whole is or left unordered.
 TEST_F(SnapshotInPartsTest, PartsGiveTheRowsOfTheWholeStatementInItsOrder) {
     struct Case {
         const char* name;
         bool readOnly;
         bool ordered;
         std::vector<int> bounds;
+        bool partsOrdered = true;
     };
     const Case cases[] = {
         {"read-only file, merged", true, true, kBounds},
@@ -125,14 +127,26 @@ TEST_F(SnapshotInPartsTest, PartsGiveTheRowsOfTheWholeStatementInItsOrder) {
         {"file open for writing, merged", false, true, kBounds},
         {"two parts", true, true, {2000}},
         {"parts past the last id", true, true, {3999, 5000, 9000}},
+        {"read-only file, the parts unordered", true, true, kBounds, false},
+        {"file open for writing, the parts unordered", false, true, kBounds, false},
+        {"one part and the rest, unordered", true, true, {2}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto db = open(c.readOnly);
-        const Split s = split(kJoin + (c.ordered ? " ORDER BY b.k" : ""), "a.id", c.bounds);
+        const std::string orderBy = " ORDER BY b.k";
+        const Split s = split(kJoin + (c.ordered ? orderBy : ""), "a.id", c.bounds);
+        std::vector<std::string> parts = s.parts;
+        if (!c.partsOrdered) {
+            parts = split(kJoin, "a.id", c.bounds).parts;
+            ASSERT_NE(rowsOfEach(*db, parts), rowsOfEach(*db, s.parts)) << "the parts must come unordered";
+            // Read, not passed over for the whole statement: without the last part its rows are missing.
+            const std::vector<std::string> fewer(parts.begin(), parts.end() - 1);
+            EXPECT_LT(rowsOf(db->openSnapshotInParts(s.whole, fewer, "k")).size(), 3U * kOuterRows);
+        }
         const Rows whole = rowsOf(db->openRecordset(s.whole, RecordsetType::Snapshot));
         ASSERT_EQ(whole.size(), 3U * kOuterRows);
-        const auto rs = db->openSnapshotInParts(s.whole, s.parts, c.ordered ? "K" : "");
+        const auto rs = db->openSnapshotInParts(s.whole, parts, c.ordered ? "K" : "");
         EXPECT_EQ(rowsOf(rs), whole);
         // A snapshot as any other: back to the start and counted.
         rs->moveFirst();

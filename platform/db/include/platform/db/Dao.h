@@ -217,7 +217,9 @@ public:
     /// of their own where the file is read-only (the watch of `setProgressWatch` is asked meanwhile as
     /// well). The parts are statements of `whole`'s columns, each over another range of the key of the
     /// table `whole` reads first, the ranges ascending and together those of `whole`. With
-    /// `orderField`, `whole` is ordered by that field alone, and so is each part. Where SQLite reads
+    /// `orderField`, `whole` is ordered by that field alone, and each part is either ordered alike or
+    /// not at all (its rows are then put in that order here, as SQLite's sort would, at a fraction of
+    /// its cost). Where SQLite reads
     /// `whole` or a part otherwise than by its first table's key from some value on, or `orderField`
     /// holds anything but numbers and Null, `whole` is read as `openRecordset` reads it. Every part
     /// reads the file as it was when the first started. A statement that is none fails with 3219, an
