@@ -51,8 +51,6 @@ constexpr std::int64_t entryCost = 1;
 constexpr std::int64_t fetchCost = 20;
 constexpr std::int64_t passCost = 3;
 constexpr std::int64_t scatteredJoinCost = 150;
-// A sample's count of a few is mostly chance.
-constexpr std::int64_t clearMargin = 8 * fetchCost;
 
 // No two rows of the join are alike: each is one analysis with one occurrence of one of its
 // designations, the link table's key is (designation, analysis) and every other table joins on its
@@ -69,7 +67,7 @@ const std::string searchHead =
     "zuoStahlbez_Analyse.Id_Analyse) "
     "ON tabStahlbez.Id_Stahlbez = zuoStahlbez_Analyse.Id_Stahlbez WHERE ";
 
-/// The search's order, of the whole statement and of each of its parts alike.
+/// The search's order.
 const std::string byIndexSort = " ORDER BY tabStahlbezVorkommen.IndexSort;";
 
 } // namespace
@@ -202,13 +200,13 @@ std::string CompSearchSqlBuilder::criteria() const {
     return sql;
 }
 
-bool CompSearchSqlBuilder::passes() const {
+bool CompSearchSqlBuilder::ReadsInOnePass() const {
     return m_plan && (m_plan->indexed == 0 || tests(itemAt(m_plan->indexed), true).absent);
 }
 
 std::string CompSearchSqlBuilder::selection(std::int32_t idCountry) const {
     return selection(idCountry,
-                     passes() ? std::optional(IdRange{m_plan->firstId, std::nullopt}) : std::nullopt);
+                     ReadsInOnePass() ? std::optional(IdRange{m_plan->firstId, std::nullopt}) : std::nullopt);
 }
 
 std::vector<CompSearchSqlBuilder::IdRange>
@@ -238,16 +236,18 @@ std::string CompSearchSqlBuilder::rangeTest(const IdRange& range) {
 
 std::vector<std::string> CompSearchSqlBuilder::GetSearchSqlInParts(std::int32_t idCountry, std::int32_t parts,
                                                                    std::int64_t fromIds) const {
+    // Unordered: the rows read are put in order of IndexSort in the parts' own threads, at a fraction
+    // of the cost of SQLite's sort, which writes each whole row to its sorter and reads it back.
     auto statements = selectionsInParts(idCountry, parts, fromIds);
     for (std::string& sql : statements) {
-        sql += byIndexSort;
+        sql += ";";
     }
     return statements;
 }
 
 std::vector<std::string> CompSearchSqlBuilder::selectionsInParts(std::int32_t idCountry, std::int32_t parts,
                                                                  std::int64_t fromIds) const {
-    if (!passes() || m_plan->lastId - m_plan->firstId + 1 < fromIds) {
+    if (!ReadsInOnePass() || m_plan->lastId - m_plan->firstId + 1 < fromIds) {
         return {};
     }
     std::vector<std::string> statements;
@@ -344,28 +344,23 @@ void CompSearchSqlBuilder::SetSample(std::int64_t firstId, std::int64_t lastId,
     // Without range statistics SQLite weighs every element's range alike and may read half the
     // table through one index, fetching each composition on its own. The sample tells what each
     // criterion's index would cost. When every index costs more than one pass over the table, the
-    // pass is taken; when one costs less than half of any other, and clearly so, it is read and
-    // the other criteria are tested on its rows. Otherwise SQLite chooses.
+    // pass is taken; otherwise the cheapest index is read and the other criteria are tested on its
+    // rows. Where two indexes cost about the same by the sample, either reads about as much, while
+    // SQLite's blind choice may be a third that reads many times more.
     Plan plan;
     plan.firstId = firstId;
     plan.lastId = lastId;
     std::optional<std::int64_t> best;
-    std::optional<std::int64_t> second;
     for (std::int32_t position = 1; position <= criteria; ++position) {
         plan.order.push_back(position);
         const auto cost = indexCost(position, counts);
         if (cost && (!best || *cost < *best)) {
-            second = best;
             best = cost;
             plan.indexed = position;
-        } else if (cost && (!second || *cost < *second)) {
-            second = cost;
         }
     }
     if (!best || *best > counts[0] * passCost) {
         plan.indexed = 0;
-    } else if (second && (*best * 2 > *second || *second - *best < clearMargin)) {
-        return;
     }
     // The criterion that keeps fewest first: the others are then rarely tested.
     const auto meeting = [&](std::int32_t position) {

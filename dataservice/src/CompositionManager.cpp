@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -209,13 +210,20 @@ CompSearchSqlBuilder plannedBuilder(const DatabasePtr& db,
 /// with criteria broad enough to read the whole search table, its first rows come at once.
 constexpr std::int64_t kCountInPartsFrom = 1000;
 
+/// A count of a round's rows.
+struct Counted {
+    std::int64_t rows = 0;
+    /// It read every composition of the search table: so would the round of any wider tolerance.
+    bool wholeTable = false;
+};
+
 /// The rows of the search, counted by the engine (up to `atMost` where given): a round of the fuzzy
 /// narrowing needs no more. A count of many rows that reads the whole search table reads it in
 /// `parts` at the same time, as the search does, from `partsFrom` compositions on.
-std::int64_t countRows(const DatabasePtr& db, std::int32_t idCountry,
-                       const std::shared_ptr<const orvik::common::CompositionSearchItems>& items,
-                       const std::vector<std::string>& elements, std::optional<std::int64_t> atMost,
-                       std::int32_t parts, std::int64_t partsFrom) {
+Counted countRows(const DatabasePtr& db, std::int32_t idCountry,
+                  const std::shared_ptr<const orvik::common::CompositionSearchItems>& items,
+                  const std::vector<std::string>& elements, std::optional<std::int64_t> atMost,
+                  std::int32_t parts, std::int64_t partsFrom) {
     const auto builder = plannedBuilder(db, items, elements);
     const auto sql = builder.GetCountSql(idCountry, atMost);
     if (sql.empty()) {
@@ -232,7 +240,8 @@ std::int64_t countRows(const DatabasePtr& db, std::int32_t idCountry,
     }
     rs->close();
     // Each part counts up to `atMost` of its own rows.
-    return atMost ? std::min(count, std::max<std::int64_t>(*atMost, 0)) : count;
+    const std::int64_t rows = atMost ? std::min(count, std::max<std::int64_t>(*atMost, 0)) : count;
+    return {rows, builder.ReadsInOnePass() && (!atMost || rows < *atMost)};
 }
 
 /// The rows of each round less those every round has, in one statement, or in `parts` over ranges
@@ -266,8 +275,9 @@ compareRounds(const DatabasePtr& db, std::int32_t idCountry,
 
 /// Of the tolerances in the order they were tried, the one whose search gives the fewest rows, the
 /// earliest of equals. The smallest tolerance, which usually finds the fewest, is counted first, and
-/// the others only as far as the fewest found so far; where it finds `togetherFrom`, all are compared
-/// at once by `countAll`, whose numbers need only compare as the counts do.
+/// the others only as far as the fewest found so far; where it finds `togetherFrom`, or its count read
+/// the whole search table (each other count would read most of it again), all are compared at once by
+/// `countAll`, in one pass, whose numbers need only compare as the counts do.
 template <typename CountAt, typename CountAll>
 std::int32_t fewestRows(const std::vector<std::int32_t>& tried, std::int64_t togetherFrom,
                         const CountAt& countAt, const CountAll& countAll) {
@@ -279,13 +289,14 @@ std::int32_t fewestRows(const std::vector<std::int32_t>& tried, std::int64_t tog
     tolerances.erase(std::unique(tolerances.begin(), tolerances.end()), tolerances.end());
     // Each tolerance's rows: exact, or where more than the fewest at least one more than it, or, all
     // compared at once, less the rows every tolerance finds.
-    std::vector<std::int64_t> rows{countAt(tolerances.front(), togetherFrom)};
-    if (rows.front() >= togetherFrom) {
+    const Counted first = countAt(tolerances.front(), togetherFrom);
+    std::vector<std::int64_t> rows{first.rows};
+    if (first.rows >= togetherFrom || (first.wholeTable && tolerances.size() > 1)) {
         rows = countAll(tolerances);
     } else {
         std::int64_t fewest = rows.front();
         for (std::size_t k = 1; k < tolerances.size(); ++k) {
-            rows.push_back(countAt(tolerances[k], fewest + 1));
+            rows.push_back(countAt(tolerances[k], fewest + 1).rows);
             fewest = std::min(fewest, rows.back());
         }
     }
@@ -302,6 +313,37 @@ std::int32_t fewestRows(const std::vector<std::int32_t>& tried, std::int64_t tog
     }
     return tried[best];
 }
+
+/// The rows each tolerance's round found, as far as they were counted. The narrowing comes back to
+/// tolerances it has counted, halving towards the wanted number from both sides; a count stands for
+/// any later bound it answers.
+class CountsByTolerance {
+public:
+    [[nodiscard]] std::optional<Counted> known(std::int32_t tolerance,
+                                               std::optional<std::int64_t> atMost) const {
+        const auto found = m_counts.find(tolerance);
+        if (found == m_counts.end()) {
+            return std::nullopt;
+        }
+        const auto& [counted, bound] = found->second;
+        const bool exact = !bound || counted.rows < *bound;
+        if (exact) {
+            return Counted{atMost ? std::min(counted.rows, std::max<std::int64_t>(*atMost, 0)) : counted.rows,
+                           counted.wholeTable};
+        }
+        // Only "at least `bound`" is known.
+        if (atMost && *atMost <= *bound) {
+            return Counted{std::max<std::int64_t>(*atMost, 0), false};
+        }
+        return std::nullopt;
+    }
+    void add(std::int32_t tolerance, const Counted& counted, std::optional<std::int64_t> atMost) {
+        m_counts[tolerance] = {counted, atMost};
+    }
+
+private:
+    std::map<std::int32_t, std::pair<Counted, std::optional<std::int64_t>>> m_counts;
+};
 
 } // namespace
 
@@ -367,8 +409,15 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
         const auto criteriaAt = [&](std::int32_t tolerance) {
             return FillEmptyTolerances(*searchItems, tolerance);
         };
+        CountsByTolerance counted;
         const auto countAt = [&](std::int32_t tolerance, std::optional<std::int64_t> atMost) {
-            return countRows(db, idCountry, criteriaAt(tolerance), elements, atMost, m_parts, m_partsFrom);
+            if (const auto known = counted.known(tolerance, atMost)) {
+                return *known;
+            }
+            const Counted count =
+                countRows(db, idCountry, criteriaAt(tolerance), elements, atMost, m_parts, m_partsFrom);
+            counted.add(tolerance, count, atMost);
+            return count;
         };
         std::int32_t tol = maxTolerance;
         std::int32_t upper = maxTolerance;
@@ -383,7 +432,7 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
                 return nullptr;
             }
             countedTol = tol;
-            count = countAt(tol, many);
+            count = countAt(tol, many).rows;
             if (count >= many) {
                 manyRounds.push_back(tol);
             }

@@ -30,7 +30,7 @@ public:
     /// `Kennung`, `Id_Land`, `IndexSort`, each row once, by `IndexSort`. With a sample taken (SetSample) it
     /// names the way SQLite reads the search table; the rows are the same.
     [[nodiscard]] std::string GetSearchSql(std::int32_t idCountry) const;
-    /// GetSearchSql in `parts` statements over consecutive ranges of composition ids, each ordered alike:
+    /// GetSearchSql in `parts` statements over consecutive ranges of composition ids, without its order:
     /// where the sample chose to read the search table in one pass by its key (see SetSample), and the
     /// sample's range holds at least `fromIds` ids and at least `parts`. Empty otherwise, or with fewer
     /// than two parts.
@@ -75,6 +75,10 @@ public:
     /// fit the criteria or an empty sample leaves the choice of the way to SQLite.
     void SetSample(std::int64_t firstId, std::int64_t lastId, const std::vector<std::int64_t>& counts);
 
+    /// True when the statements read the search table in one pass by its key, as the sample chose
+    /// (SetSample).
+    [[nodiscard]] bool ReadsInOnePass() const;
+
 private:
     /// Composition ids from `first` on, below `end` where given.
     struct IdRange {
@@ -98,8 +102,6 @@ private:
     /// table in one pass and its range holds at least `fromIds`; empty otherwise.
     [[nodiscard]] std::vector<std::string> selectionsInParts(std::int32_t idCountry, std::int32_t parts,
                                                              std::int64_t fromIds) const;
-    /// True when the plan reads the search table in one pass by its key.
-    [[nodiscard]] bool passes() const;
     /// Every criterion's condition, joined by AND in their order; empty without criteria.
     [[nodiscard]] std::string criteria() const;
 
