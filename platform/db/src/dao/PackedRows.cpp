@@ -227,21 +227,6 @@ void PackedRows::append(const Row& row) {
     appendCells();
 }
 
-void PackedRows::appendRowOf(const PackedRows& other, std::size_t index) {
-    const unsigned char* from = other.start(index);
-    const unsigned char* end = from + m_columnCount;
-    for (std::size_t c = 0; c < m_columnCount; ++c) {
-        end += sizeAt(from[c], end);
-    }
-    const auto bytes = static_cast<std::size_t>(end - from);
-    char* const row = room(bytes);
-    std::memcpy(row, from, bytes);
-    Block& block = m_blocks.back();
-    m_positions.push_back((static_cast<std::uint64_t>(m_blocks.size() - 1) << 32) |
-                          static_cast<std::uint64_t>(row - block.bytes.get()));
-    block.used += bytes;
-}
-
 void PackedRows::appendTaken(const std::vector<PackedRows*>& parts, const std::vector<RowOf>& order) {
     // Each part's blocks go after those already here; a row's position moves with its block.
     std::vector<std::uint64_t> firstBlock;

@@ -55,8 +55,6 @@ public:
     /// Adds the statement's current row, the columns from `firstColumn` on read as `columns` say.
     void appendFrom(sqlite3_stmt* stmt, int firstColumn, const std::vector<ColumnInfo>& columns);
     void append(const Row& row);
-    /// Adds row `index` of `other`, rows of as many columns, as it is packed there.
-    void appendRowOf(const PackedRows& other, std::size_t index);
     /// One row of one of several PackedRows: the index of its PackedRows, and its own index there.
     struct RowOf {
         std::uint32_t part = 0;

@@ -136,7 +136,8 @@ PartRows readPart(sqlite3* db, const PartStatement& part, std::string_view order
     for (std::size_t k = 0; k < part.values.size(); ++k) {
         bindVariant(stmt.get(), static_cast<int>(k) + 1, part.values[k]);
     }
-    PartRows read{ReadRows{describeColumns(stmt.get(), 0), PackedRows()}, {}, {}, true};
+    PartRows read;
+    read.read.columns = describeColumns(stmt.get(), 0);
     read.read.rows = PackedRows(read.read.columns.size());
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
