@@ -86,3 +86,16 @@ SELECT a.Id_Analyse,
 FROM tabAnalyse a
     LEFT JOIN tabAnalyseWert w ON w.Id_Analyse = a.Id_Analyse AND w.Rest = 0
 GROUP BY a.Id_Analyse;
+
+-- The composition search's hits: every occurrence of every designation linked to a composition, as
+-- the join of those tables gives it (a designation with its country's code, Null where either is).
+DELETE FROM tabAnalyseSuchenBez;
+INSERT INTO tabAnalyseSuchenBez (
+    Id_Analyse, Id_StahlbezVorkommen, Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, Id_Land, IndexSort)
+SELECT z.Id_Analyse, v.Id_StahlbezVorkommen, b.Id_Stahlbez, b.ID_Stahl,
+       b.Bezeichnung || ' (' || l.Landeskuerzel || ')', b.Kennung, v.Id_Land, v.IndexSort
+FROM zuoStahlbez_Analyse z
+    JOIN tabStahlbez b ON b.Id_Stahlbez = z.Id_Stahlbez
+    JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez
+    JOIN tabLand l ON l.ID_Land = v.Id_Land
+ORDER BY z.Id_Analyse, v.Id_StahlbezVorkommen;

@@ -11,8 +11,9 @@
 -- * Yes/no columns hold -1 (yes) or 0 (no), as Jet stores them; anything else is rejected.
 -- * Absent values are NULL, never ''.
 -- * Language-dependent texts exist three times: _D German, _F French, _E English.
--- * tabAnalyseSuchen is filled by the build from tabAnalyseWert (graukant-derive.sql): never insert
---   into it. Element symbols (tabElemente.ID_Element) are limited to those that have columns there.
+-- * tabAnalyseSuchen and tabAnalyseSuchenBez are filled by the build (graukant-derive.sql): never
+--   insert into them. Element symbols (tabElemente.ID_Element) are limited to those that have
+--   columns in tabAnalyseSuchen.
 -- * tabStahlbez.SuchBezeichnung may be left NULL: the build then fills it with the designation
 --   without blanks, the form the designation search matches the user's pattern against.
 -- * The filter database is derived from this one by the build; nothing is written there by hand.
@@ -252,6 +253,23 @@ CREATE TABLE tabAnalyseSuchen (
     Zn_min REAL, Zn_max REAL,
     Zr_min REAL, Zr_max REAL
 );
+
+-- The composition search's hits per composition: each occurrence of each designation the
+-- composition is linked to, with the columns the search gives, kept in the order of the composition.
+-- Derived by the build from the link, designation, occurrence and country tables. The search joins
+-- it to tabAnalyseSuchen by one key instead of four tables by theirs, which on a broad search of
+-- millions of rows took most of its time.
+CREATE TABLE tabAnalyseSuchenBez (
+    Id_Analyse           INTEGER NOT NULL REFERENCES tabAnalyse (Id_Analyse),
+    Id_StahlbezVorkommen INTEGER NOT NULL REFERENCES tabStahlbezVorkommen (Id_StahlbezVorkommen),
+    Id_Stahlbez          INTEGER NOT NULL REFERENCES tabStahlbez (Id_Stahlbez),
+    Id_Stahl             INTEGER NOT NULL REFERENCES tabStahl (ID_Stahl),
+    Bezeichnung          TEXT COLLATE JETTEXT,
+    Kennung              TEXT COLLATE JETTEXT NOT NULL,
+    Id_Land              INTEGER NOT NULL REFERENCES tabLand (ID_Land),
+    IndexSort            INTEGER NOT NULL,
+    PRIMARY KEY (Id_Analyse, Id_StahlbezVorkommen)
+) WITHOUT ROWID;
 
 -- ---------------------------------------------------------------------------------------------
 -- Standards and the standard comparison

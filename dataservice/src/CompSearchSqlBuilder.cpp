@@ -44,31 +44,33 @@ constexpr std::int64_t kSampleSize = 128;
 
 // Costs per composition, measured on the search table: an index entry 1, fetching a composition by
 // id 20, reading it in one pass over the table 3. A range of an element's values gives the
-// compositions found in the order of those values, so their designations are then looked up all
-// over their tables: 150 more per composition found than in the order of the table's key (a pass,
-// or the compositions without an element).
+// compositions found in the order of those values, so their hits are then looked up all over
+// their table: 10 more per composition found than in the order of the table's key (a pass, or the
+// compositions without an element), 0.3-0.6 us against a pass's 0.15.
 constexpr std::int64_t entryCost = 1;
 constexpr std::int64_t fetchCost = 20;
 constexpr std::int64_t passCost = 3;
-constexpr std::int64_t scatteredJoinCost = 150;
+constexpr std::int64_t scatteredJoinCost = 10;
 
-// No two rows of the join are alike: each is one analysis with one occurrence of one of its
-// designations, the link table's key is (designation, analysis) and every other table joins on its
-// own key. So no DISTINCT: on a broad search it kept a temporary B-tree of every row found, hundreds
-// of thousands spilled to a file, and removed none.
+// The search table joined to its hits, the rows of each composition's designations' occurrences
+// that the build derives from the link, designation, occurrence and country tables: one lookup by
+// the composition's key where the join of those four took five per row. No two rows are alike (the
+// hits' key is composition and occurrence), so no DISTINCT: on a broad search it kept a temporary
+// B-tree of every row found, hundreds of thousands spilled to a file, and removed none.
 const std::string searchHead =
-    "SELECT tabAnalyseSuchen.Id_Analyse, tabStahlbez.Id_Stahlbez, tabStahlbez.Id_Stahl AS Id_Stahl, "
-    "tabStahlbezVorkommen.Id_StahlbezVorkommen, tabStahlbez.Bezeichnung+' ('+tabLand.Landeskuerzel+')' AS "
-    "Bezeichnung, tabStahlbez.Kennung, tabStahlbezVorkommen.Id_Land AS Id_Land, "
-    "tabStahlbezVorkommen.IndexSort "
-    "FROM (tabStahlbez INNER JOIN (tabLand INNER JOIN tabStahlbezVorkommen ON tabLand.ID_Land = "
-    "tabStahlbezVorkommen.Id_Land) ON tabStahlbez.Id_Stahlbez = tabStahlbezVorkommen.Id_Stahlbez) INNER JOIN "
-    "(tabAnalyseSuchen INNER JOIN zuoStahlbez_Analyse ON tabAnalyseSuchen.Id_Analyse = "
-    "zuoStahlbez_Analyse.Id_Analyse) "
-    "ON tabStahlbez.Id_Stahlbez = zuoStahlbez_Analyse.Id_Stahlbez WHERE ";
+    "SELECT tabAnalyseSuchen.Id_Analyse, tabAnalyseSuchenBez.Id_Stahlbez, tabAnalyseSuchenBez.Id_Stahl AS "
+    "Id_Stahl, tabAnalyseSuchenBez.Id_StahlbezVorkommen, tabAnalyseSuchenBez.Bezeichnung, "
+    "tabAnalyseSuchenBez.Kennung, tabAnalyseSuchenBez.Id_Land AS Id_Land, tabAnalyseSuchenBez.IndexSort "
+    "FROM tabAnalyseSuchen INNER JOIN tabAnalyseSuchenBez ON tabAnalyseSuchen.Id_Analyse = "
+    "tabAnalyseSuchenBez.Id_Analyse WHERE ";
+
+/// The condition on the hits' country, for a search in one country.
+std::string countryTest(std::int32_t idCountry) {
+    return "((tabAnalyseSuchenBez.Id_Land)= " + SqlText::number(idCountry) + ")";
+}
 
 /// The search's order.
-const std::string byIndexSort = " ORDER BY tabStahlbezVorkommen.IndexSort;";
+const std::string byIndexSort = " ORDER BY tabAnalyseSuchenBez.IndexSort;";
 
 } // namespace
 
@@ -171,23 +173,19 @@ std::string CompSearchSqlBuilder::roundDifferences(
         sums += (k == 0 ? "Sum(f." : ", Sum(f.") + name + ")";
     }
     // A row every round finds adds one to every count, so the rounds compare alike without it: only
-    // the compositions some round finds and another does not are joined to their designations, a
+    // the compositions some round finds and another does not are joined to their hits, a
     // few where the tolerances change little, instead of every row of the widest round. The flags
     // are taken once per composition; grouped by its key, SQLite keeps them apart from the join
     // instead of testing every round again on each designation's row. "Not every round" as an IIf,
     // not a sum of flags: a Null test counts as not met, and no addition of unknown types runs for
     // each composition.
-    std::string sql =
-        "SELECT " + sums + " FROM (SELECT tabAnalyseSuchen.Id_Analyse" + flags +
-        " FROM tabAnalyseSuchen WHERE " + (range ? rangeTest(*range) : std::string()) + "(" + any +
-        ") AND (IIf(" + every +
-        ", 1, 0) = 0) GROUP BY tabAnalyseSuchen.Id_Analyse) AS f INNER JOIN (zuoStahlbez_Analyse INNER JOIN "
-        "(tabStahlbez INNER JOIN (tabLand INNER JOIN tabStahlbezVorkommen ON tabLand.ID_Land = "
-        "tabStahlbezVorkommen.Id_Land) ON tabStahlbez.Id_Stahlbez = "
-        "tabStahlbezVorkommen.Id_Stahlbez) ON zuoStahlbez_Analyse.Id_Stahlbez = "
-        "tabStahlbez.Id_Stahlbez) ON f.Id_Analyse = zuoStahlbez_Analyse.Id_Analyse";
+    std::string sql = "SELECT " + sums + " FROM (SELECT tabAnalyseSuchen.Id_Analyse" + flags +
+                      " FROM tabAnalyseSuchen WHERE " + (range ? rangeTest(*range) : std::string()) + "(" +
+                      any + ") AND (IIf(" + every +
+                      ", 1, 0) = 0) GROUP BY tabAnalyseSuchen.Id_Analyse) AS f INNER JOIN "
+                      "tabAnalyseSuchenBez ON f.Id_Analyse = tabAnalyseSuchenBez.Id_Analyse";
     if (idCountry != 0) {
-        sql += " WHERE ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) + ")";
+        sql += " WHERE " + countryTest(idCountry);
     }
     return sql + ";";
 }
@@ -283,7 +281,7 @@ std::string CompSearchSqlBuilder::selection(std::int32_t idCountry,
         }
     }
     if (idCountry != 0) {
-        return sql + " AND ((tabStahlbezVorkommen.Id_Land)= " + SqlText::number(idCountry) + ")";
+        return sql + " AND " + countryTest(idCountry);
     }
     return sql;
 }

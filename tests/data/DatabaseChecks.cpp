@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace datachecks {
@@ -239,27 +240,53 @@ std::vector<std::string> emptyViews(datatools::SqliteConnection& db,
     return problems;
 }
 
+namespace {
+
+/// What `here` has that `there` lacks and the other way round, in a line named `name`; nothing where
+/// both give the same rows as often.
+std::optional<std::string> disagreement(datatools::SqliteConnection& db, const std::string& name,
+                                        const std::string& here, const std::string& there) {
+    const long long missing = db.queryInteger("SELECT COUNT(*) FROM (" + there + " EXCEPT " + here + ")");
+    const long long extra = db.queryInteger("SELECT COUNT(*) FROM (" + here + " EXCEPT " + there + ")");
+    const long long hereCount = db.queryInteger("SELECT COUNT(*) FROM (" + here + ")");
+    const long long thereCount = db.queryInteger("SELECT COUNT(*) FROM (" + there + ")");
+    if (missing == 0 && extra == 0 && hereCount == thereCount) {
+        return std::nullopt;
+    }
+    return name + ": " + std::to_string(missing) + " rows missing, " + std::to_string(extra) +
+           " rows extra, " + std::to_string(hereCount) + " rows against " + std::to_string(thereCount);
+}
+
+} // namespace
+
 std::vector<std::string> viewsDisagreeingWithMain(datatools::SqliteConnection& filter,
                                                   const std::vector<ViewColumns>& views) {
     std::vector<std::string> problems;
     for (const ViewColumns& view : views) {
         const std::string columns = joined(view.columns);
-        const std::string here = "SELECT " + columns + " FROM main." + quoted(view.view);
-        const std::string there = "SELECT " + columns + " FROM graukant." + quoted(view.view);
-        const long long missing =
-            filter.queryInteger("SELECT COUNT(*) FROM (" + there + " EXCEPT " + here + ")");
-        const long long extra =
-            filter.queryInteger("SELECT COUNT(*) FROM (" + here + " EXCEPT " + there + ")");
-        const long long hereCount = filter.queryInteger("SELECT COUNT(*) FROM main." + quoted(view.view));
-        const long long thereCount =
-            filter.queryInteger("SELECT COUNT(*) FROM graukant." + quoted(view.view));
-        if (missing != 0 || extra != 0 || hereCount != thereCount) {
-            problems.push_back(view.view + ": " + std::to_string(missing) + " rows missing, " +
-                               std::to_string(extra) + " rows extra, " + std::to_string(hereCount) +
-                               " rows against " + std::to_string(thereCount));
+        if (auto problem =
+                disagreement(filter, view.view, "SELECT " + columns + " FROM main." + quoted(view.view),
+                             "SELECT " + columns + " FROM graukant." + quoted(view.view))) {
+            problems.push_back(std::move(*problem));
         }
     }
     return problems;
+}
+
+std::vector<std::string> searchHitsDisagreeingWithTheirTables(datatools::SqliteConnection& db) {
+    // The join the composition search read before its hits were derived, as it gave them.
+    const std::string joinedRows =
+        "SELECT z.Id_Analyse, v.Id_StahlbezVorkommen, b.Id_Stahlbez, b.ID_Stahl, b.Bezeichnung || ' (' || "
+        "l.Landeskuerzel || ')', b.Kennung, v.Id_Land, v.IndexSort FROM zuoStahlbez_Analyse z JOIN "
+        "tabAnalyse a ON "
+        "a.Id_Analyse = z.Id_Analyse JOIN tabStahlbez b ON b.Id_Stahlbez = z.Id_Stahlbez JOIN "
+        "tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez JOIN tabLand l ON l.ID_Land = v.Id_Land";
+    const std::string hits = "SELECT Id_Analyse, Id_StahlbezVorkommen, Id_Stahlbez, Id_Stahl, Bezeichnung, "
+                             "Kennung, Id_Land, IndexSort FROM tabAnalyseSuchenBez";
+    if (auto problem = disagreement(db, "tabAnalyseSuchenBez", hits, joinedRows)) {
+        return {std::move(*problem)};
+    }
+    return {};
 }
 
 std::vector<std::string> elementsShortOfDecimals(datatools::SqliteConnection& db) {

@@ -51,6 +51,10 @@ namespace datachecks {
 [[nodiscard]] std::vector<std::string> viewsDisagreeingWithMain(datatools::SqliteConnection& filter,
                                                                 const std::vector<ViewColumns>& views);
 
+/// The composition search's hits that are not the join of the tables they are derived from, or the
+/// other way round.
+[[nodiscard]] std::vector<std::string> searchHitsDisagreeingWithTheirTables(datatools::SqliteConnection& db);
+
 /// Elements whose decimal places (`Anzahl_NK`) are fewer than a stored value of theirs needs, so
 /// that the composition lists would cut it; with the value that needs the most.
 [[nodiscard]] std::vector<std::string> elementsShortOfDecimals(datatools::SqliteConnection& db);

@@ -96,6 +96,10 @@ TEST_P(DatabaseSoundness, FilterDatabaseAnswersLikeTheMaterialsDatabase) {
     EXPECT_EQ(lines(viewsDisagreeingWithMain(*m_filter, filterDatabaseViews())), "");
 }
 
+TEST_P(DatabaseSoundness, SearchHitsAreTheJoinTheyAreDerivedFrom) {
+    EXPECT_EQ(lines(searchHitsDisagreeingWithTheirTables(*m_main)), "");
+}
+
 TEST_P(DatabaseSoundness, EveryDesignationHasItsSearchForm) {
     EXPECT_EQ(m_main->queryInteger("SELECT COUNT(*) FROM tabStahlbez WHERE SuchBezeichnung IS NULL"), 0);
 }

@@ -110,6 +110,13 @@ TEST_F(DerivedContent, YesNoColumnsRefuseAnythingButMinusOneAndZero) {
 
 // Each check finds the fault it is there for.
 TEST_F(DerivedContent, ChecksReportTheFaultsTheyLookFor) {
+    // A designation taken from a composition after the build derived the search's hits.
+    EXPECT_EQ(searchHitsDisagreeingWithTheirTables(*m_main), std::vector<std::string>{});
+    m_main->execute("DELETE FROM zuoStahlbez_Analyse WHERE Id_Stahlbez = 42");
+    EXPECT_EQ(
+        searchHitsDisagreeingWithTheirTables(*m_main),
+        std::vector<std::string>{"tabAnalyseSuchenBez: 0 rows missing, 1 rows extra, 10 rows against 9"});
+
     m_main->execute("DELETE FROM tabLand WHERE ID_Land = 52");
     m_main->execute("UPDATE tabInfotext SET Info_F = NULL WHERE ID_Infotitel = 5");
     m_main->execute("UPDATE tabEigenschaftswerte SET SID_Zustand = 999 WHERE ID_Eigenschaftswert = 1");

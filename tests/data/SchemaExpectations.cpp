@@ -91,6 +91,7 @@ const std::vector<Reference>& mainDatabaseReferences() {
         // Every composition can be searched, and the search table holds nothing else.
         ref("tabAnalyse", "Id_Analyse", "tabAnalyseSuchen", "Id_Analyse"),
         ref("tabAnalyseSuchen", "Id_Analyse", "tabAnalyse", "Id_Analyse"),
+        ref("tabAnalyseSuchenBez", "Id_Analyse", "tabAnalyse", "Id_Analyse"),
         ref("tabNormVariante", "Id_NormBasis", "tabNormBasis", "Id_NormBasis"),
         ref("tabNormVariante", "Id_NormStatus", "tabNormStatus", "Id_NormStatus"),
         ref("tabNormVariante", "Id_Normtyp", "tabNormtyp", "ID_Normtyp"),

@@ -229,6 +229,40 @@ std::vector<std::string> elementSymbols(const DatabasePtr& db) {
     return elements;
 }
 
+/// `search` (a statement of the composition search) over the tables its hits are derived from, as the
+/// search read them before: its criteria and country on the join of the link, designation,
+/// occurrence and country tables.
+std::string overTheJoinedTables(const std::string& search) {
+    const std::string where = " WHERE ";
+    const auto at = search.find(where);
+    EXPECT_NE(at, std::string::npos) << search;
+    std::string criteria = search.substr(at + where.size());
+    for (const std::string column : {"Id_Land", "IndexSort"}) {
+        const std::string hits = "tabAnalyseSuchenBez." + column;
+        for (auto found = criteria.find(hits); found != std::string::npos; found = criteria.find(hits)) {
+            criteria.replace(found, hits.size(), "tabStahlbezVorkommen." + column);
+        }
+    }
+    return "SELECT DISTINCT tabAnalyseSuchen.Id_Analyse, tabStahlbez.Id_Stahlbez, tabStahlbez.Id_Stahl AS "
+           "Id_Stahl, "
+           "tabStahlbezVorkommen.Id_StahlbezVorkommen, tabStahlbez.Bezeichnung+' "
+           "('+tabLand.Landeskuerzel+')' AS "
+           "Bezeichnung, tabStahlbez.Kennung, tabStahlbezVorkommen.Id_Land AS Id_Land, "
+           "tabStahlbezVorkommen.IndexSort "
+           "FROM (tabStahlbez INNER JOIN (tabLand INNER JOIN tabStahlbezVorkommen ON tabLand.ID_Land = "
+           "tabStahlbezVorkommen.Id_Land) ON tabStahlbez.Id_Stahlbez = tabStahlbezVorkommen.Id_Stahlbez) "
+           "INNER JOIN "
+           "(tabAnalyseSuchen INNER JOIN zuoStahlbez_Analyse ON tabAnalyseSuchen.Id_Analyse = "
+           "zuoStahlbez_Analyse.Id_Analyse) ON tabStahlbez.Id_Stahlbez = zuoStahlbez_Analyse.Id_Stahlbez "
+           "WHERE " +
+           criteria;
+}
+
+template <typename Rows> Rows sorted(Rows rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 // The search reads its join without DISTINCT, as its keys make every row one of its own: the rows and
 // their order (ties of IndexSort included) are those of the statement with DISTINCT, unplanned, for
 // criteria taken from many analyses, both methods, a few and all elements, all and single countries;
@@ -254,6 +288,10 @@ TEST_F(SearchAgreement, ExactSearchGivesTheRowsOfTheStatementWithDistinct) {
                 ASSERT_EQ(sql.rfind("SELECT ", 0), 0U);
                 sql.insert(std::string("SELECT ").size(), "DISTINCT ");
                 const auto expected = rowsOf(db()->openRecordset(sql, platform::db::RecordsetType::Snapshot));
+                // The hits derived by the build are the rows of the tables they come from.
+                EXPECT_EQ(sorted(rowsOf(db()->openRecordset(overTheJoinedTables(sql),
+                                                            platform::db::RecordsetType::Snapshot))),
+                          sorted(expected));
                 // Read at once and in parts at the same time, as over a large search table.
                 for (const std::int32_t parts : {1, 4}) {
                     manager.ReadInPartsFrom(1, parts);
