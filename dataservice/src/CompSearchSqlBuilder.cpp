@@ -190,6 +190,32 @@ std::string CompSearchSqlBuilder::roundDifferences(
     return sql + ";";
 }
 
+std::string CompSearchSqlBuilder::GetWiderRoundFindsMoreSql(
+    std::int32_t idCountry, const std::shared_ptr<const orvik::common::CompositionSearchItems>& narrow,
+    const std::shared_ptr<const orvik::common::CompositionSearchItems>& wide,
+    const std::vector<std::string>& knownElements) {
+    const auto criteriaOf = [&](const std::shared_ptr<const orvik::common::CompositionSearchItems>& items) {
+        CompSearchSqlBuilder round;
+        round.SetCompositionSearchItems(items);
+        round.SetKnownElements(knownElements);
+        return round.criteria();
+    };
+    const auto narrowCriteria = criteriaOf(narrow);
+    const auto wideCriteria = criteriaOf(wide);
+    if (narrowCriteria.empty() || wideCriteria.empty()) {
+        return {};
+    }
+    // "Not the narrow round" as an IIf: a Null test counts as not met.
+    std::string sql =
+        "SELECT TOP 1 tabAnalyseSuchen.Id_Analyse FROM tabAnalyseSuchen INNER JOIN "
+        "tabAnalyseSuchenBez ON tabAnalyseSuchen.Id_Analyse = tabAnalyseSuchenBez.Id_Analyse WHERE (" +
+        wideCriteria + ") AND (IIf(" + narrowCriteria + ", 1, 0) = 0)";
+    if (idCountry != 0) {
+        sql += " AND " + countryTest(idCountry);
+    }
+    return sql + ";";
+}
+
 std::string CompSearchSqlBuilder::criteria() const {
     std::string sql;
     for (std::int32_t n = 1; m_searchItems && n <= m_searchItems->Count(); ++n) {
@@ -392,40 +418,73 @@ std::string CompSearchSqlBuilder::columnPrefix(const std::string& element) const
     return *known;
 }
 
+std::vector<CompSearchSqlBuilder::Bound>
+CompSearchSqlBuilder::bounds(const orvik::common::CompositionSearchItem& item) const {
+    const int mask = (isBlank(item.MinValue()) ? 0 : 1) + (isBlank(item.MaxValue()) ? 0 : 2) +
+                     (isBlank(item.SingleValue()) ? 0 : 4);
+    const bool outside = item.SearchMethod() == orvik::common::CompositionSearchMethod::Outside;
+    const int s = outside ? -1 : +1; // the sign applied to the lower bound
+    const Bound minAtLeast{true, true, item.MinValue(), item.ToleranceMin(), s};
+    const Bound maxAtMost{false, false, item.MaxValue(), item.ToleranceMax(), -s};
+    switch (mask) {
+    case 0:
+        return {};
+    case 1:
+        return {minAtLeast};
+    case 2:
+        return {maxAtMost};
+    case 3:
+        if (outside) {
+            return {{true, true, item.MinValue(), item.ToleranceMin(), -1},
+                    {false, false, item.MaxValue(), item.ToleranceMax(), +1}};
+        }
+        return {{true, false, item.MinValue(), item.ToleranceMin(), +1},
+                {false, true, item.MaxValue(), item.ToleranceMax(), -1}};
+    case 4:
+        // The steel's range must hold the value within its tolerances. Under the inside method this
+        // is the same test as a range whose both bounds are the value.
+        return {{true, false, item.SingleValue(), item.ToleranceMin(), +1},
+                {false, true, item.SingleValue(), item.ToleranceMax(), -1}};
+    default:
+        fail("The criterion for '" + columnPrefix(item.Element()) +
+             "' holds a single value together with a range");
+    }
+}
+
 CompSearchSqlBuilder::Tests CompSearchSqlBuilder::tests(const orvik::common::CompositionSearchItem& item,
                                                         bool indexable) const {
     const auto e = columnPrefix(item.Element());
     // Nz(column, Null) is the column's value, which SQLite cannot look up in the column's index.
     const auto lo = indexable ? e + "_min" : "Nz(" + e + "_min, Null)";
     const auto hi = indexable ? e + "_max" : "Nz(" + e + "_max, Null)";
-    const int mask = (isBlank(item.MinValue()) ? 0 : 1) + (isBlank(item.MaxValue()) ? 0 : 2) +
-                     (isBlank(item.SingleValue()) ? 0 : 4);
-    const bool outside = item.SearchMethod() == orvik::common::CompositionSearchMethod::Outside;
-    const int s = outside ? -1 : +1; // the sign applied to the lower bound
-    switch (mask) {
-    case 0:
+    const auto all = bounds(item);
+    if (all.empty()) {
         return {"(" + lo + " IS NULL )", "(" + hi + " IS NULL )", true};
-    case 1:
-        return {"(" + lo + " >= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), s) + ")", "", false};
-    case 2:
-        return {"", "(" + hi + " <= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), -s) + ")",
-                false};
-    case 3:
-        if (outside) {
-            return {"(" + lo + " >= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), -1) + ")",
-                    "(" + hi + " <= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), +1) + ")",
-                    false};
-        }
-        return {"(" + lo + " <= " + ApplyTolerance(item.MinValue(), item.ToleranceMin(), +1) + ")",
-                "(" + hi + " >= " + ApplyTolerance(item.MaxValue(), item.ToleranceMax(), -1) + ")", false};
-    case 4:
-        // The steel's range must hold the value within its tolerances. Under the inside method this
-        // is the same test as a range whose both bounds are the value.
-        return {"(" + lo + " <= " + ApplyTolerance(item.SingleValue(), item.ToleranceMin(), +1) + ")",
-                "(" + hi + " >= " + ApplyTolerance(item.SingleValue(), item.ToleranceMax(), -1) + ")", false};
-    default:
-        fail("The criterion for '" + e + "' holds a single value together with a range");
     }
+    Tests t;
+    for (const Bound& b : all) {
+        (b.onMin ? t.onMin : t.onMax) = "(" + (b.onMin ? lo : hi) + (b.atLeast ? " >= " : " <= ") +
+                                        ApplyTolerance(b.value, b.tolerance, b.sign) + ")";
+    }
+    return t;
+}
+
+bool CompSearchSqlBuilder::WidensWithTolerance() const {
+    for (std::int32_t n = 1; m_searchItems && n <= m_searchItems->Count(); ++n) {
+        for (const Bound& b : bounds(itemAt(n))) {
+            if (!isBlank(b.tolerance)) {
+                continue; // the rounds keep a tolerance given
+            }
+            // The value moves by tolerance * value * sign / 100: a test of at least it loosens as
+            // it falls, one of at most it as it rises.
+            const double value = isBlank(b.value) ? 0.0 : orvik::common::Helper::Str2Dbl(b.value);
+            const double move = value * b.sign;
+            if (b.atLeast ? move > 0 : move < 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::string CompSearchSqlBuilder::condition(const orvik::common::CompositionSearchItem& item,

@@ -273,11 +273,35 @@ compareRounds(const DatabasePtr& db, std::int32_t idCountry,
     return counts;
 }
 
+/// For rounds each of which finds every composition the one before it finds (ascending tolerances
+/// of criteria that widen with them): 0 for the first and each round after it that gives no row the
+/// first does not, 1 from the first that does on. They compare as the rounds' counts do where it
+/// matters, the fewest and its equals: a round that holds another has as many rows only where it has
+/// the same. Each test stops at its first row, where compareRounds reads every composition.
+std::vector<std::int64_t>
+widerRoundsGivingMore(const DatabasePtr& db, std::int32_t idCountry,
+                      const std::vector<std::shared_ptr<const orvik::common::CompositionSearchItems>>& rounds,
+                      const std::vector<std::string>& elements) {
+    std::vector<std::int64_t> more(rounds.size(), 0);
+    for (std::size_t k = 1; k < rounds.size(); ++k) {
+        const auto sql =
+            CompSearchSqlBuilder::GetWiderRoundFindsMoreSql(idCountry, rounds.front(), rounds[k], elements);
+        if (sql.empty()) {
+            noCriteria();
+        }
+        if (SqlHelper::hasRows(*SqlHelper::OpenRecordset(db, sql, RecordsetType::ForwardOnly))) {
+            std::fill(more.begin() + static_cast<std::ptrdiff_t>(k), more.end(), 1);
+            break;
+        }
+    }
+    return more;
+}
+
 /// Of the tolerances in the order they were tried, the one whose search gives the fewest rows, the
 /// earliest of equals. The smallest tolerance, which usually finds the fewest, is counted first, and
 /// the others only as far as the fewest found so far; where it finds `togetherFrom`, or its count read
 /// the whole search table (each other count would read most of it again), all are compared at once by
-/// `countAll`, in one pass, whose numbers need only compare as the counts do.
+/// `countAll`, whose numbers need only compare as the counts do.
 template <typename CountAt, typename CountAll>
 std::int32_t fewestRows(const std::vector<std::int32_t>& tried, std::int64_t togetherFrom,
                         const CountAt& countAt, const CountAll& countAll) {
@@ -479,7 +503,14 @@ RecordsetPtr CompositionManager::FuzzySearchCompositions(
                 for (const auto tolerance : tolerances) {
                     rounds.push_back(criteriaAt(tolerance));
                 }
-                return compareRounds(db, idCountry, rounds, elements, m_parts, m_partsFrom);
+                // Rounds that hold one another need only be asked whether each gives a row the
+                // smallest does not: on two cores the broad inputs took 0.6 s to compare in one pass.
+                CompSearchSqlBuilder criteria;
+                criteria.SetCompositionSearchItems(searchItems);
+                criteria.SetKnownElements(elements);
+                return criteria.WidensWithTolerance()
+                           ? widerRoundsGivingMore(db, idCountry, rounds, elements)
+                           : compareRounds(db, idCountry, rounds, elements, m_parts, m_partsFrom);
             };
             bestTol = fewestRows(manyRounds, m_countTogetherFrom, countAt, countAll);
             if (!told(bestTol)) {

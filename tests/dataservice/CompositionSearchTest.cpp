@@ -224,6 +224,49 @@ TEST(CompSearchSqlBuilderTest, NoCriteriaGiveNoStatement) {
     EXPECT_TRUE(builder.GetSearchSql(0).empty());
 }
 
+// Whether a fuzzy search's rounds hold one another: each test whose tolerance the search fills must
+// loosen as it grows. A lower bound alone narrows under the inside method, an upper bound alone too;
+// a negative value turns a test round; a tolerance given stays as it is.
+TEST(CompSearchSqlBuilderTest, CriteriaWidenWithTheToleranceWhereEveryFilledTestLoosens) {
+    struct Case {
+        const char* name;
+        const char* min;
+        const char* max;
+        const char* single;
+        const char* toleranceMin;
+        const char* toleranceMax;
+        CompositionSearchMethod method;
+        bool widens;
+    };
+    const auto inside = CompositionSearchMethod::Inside;
+    const auto outside = CompositionSearchMethod::Outside;
+    const Case cases[] = {
+        {"outside, a range", "0.1", "0.5", "", "", "", outside, true},
+        {"outside, a lower bound", "0.1", "", "", "", "", outside, true},
+        {"outside, an upper bound", "", "0.5", "", "", "", outside, true},
+        {"outside, a single value", "", "", "0.3", "", "", outside, true},
+        {"outside, absent", "", "", "", "", "", outside, true},
+        {"inside, a range", "0.1", "0.5", "", "", "", inside, true},
+        {"inside, a single value", "", "", "0.3", "", "", inside, true},
+        {"inside, a lower bound", "0.1", "", "", "", "", inside, false},
+        {"inside, an upper bound", "", "0.5", "", "", "", inside, false},
+        {"inside, a lower bound of 0", "0", "", "", "", "", inside, true},
+        {"inside, a lower bound with its tolerance given", "0.1", "", "", "5", "", inside, true},
+        {"inside, an upper bound whose other tolerance is given", "", "0.5", "", "5", "", inside, false},
+        {"outside, a negative lower bound", "-0.1", "", "", "", "", outside, false},
+        {"outside, a negative single value", "", "", "-0.3", "", "", outside, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto items = std::make_shared<CompositionSearchItems>();
+        items->Add("Cr", "10", "26", "", "", "", outside, "1");
+        items->Add("C", c.min, c.max, c.single, c.toleranceMin, c.toleranceMax, c.method, "2");
+        orvik::dataservice::CompSearchSqlBuilder builder;
+        builder.SetCompositionSearchItems(items);
+        EXPECT_EQ(builder.WidensWithTolerance(), c.widens);
+    }
+}
+
 // Mn at most 1.5: at tolerance 5 % only composition 3 (1 row), from 6.7 % on also 2 and 4 (4 rows).
 TEST_F(CompositionSearchTest, FuzzySearchReturnsTheRunClosestToTheWantedCount) {
     struct FuzzyCase {

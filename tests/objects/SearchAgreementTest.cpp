@@ -151,8 +151,11 @@ std::int32_t halfEven(double x) {
 /// The narrowing as it was first written: each round's rows read to their end to count them.
 RecordsetPtr plainFuzzy(CompositionManager& manager, const DatabasePtr& db,
                         const std::shared_ptr<CompositionSearchItems>& items, std::int32_t wanted,
-                        std::int32_t maxTolerance, std::int32_t country = 0) {
+                        std::int32_t maxTolerance, std::int32_t country = 0, std::int32_t* chosen = nullptr) {
     const auto run = [&](std::int32_t tolerance) {
+        if (chosen != nullptr) {
+            *chosen = tolerance;
+        }
         auto copy = items->Copy();
         for (std::int32_t p = 1; p <= copy->Count(); ++p) {
             const auto item = copy->item(p);
@@ -447,8 +450,9 @@ TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowin
                                      " wanted, tolerance " + std::to_string(maxTolerance));
                         CompositionManager manager;
                         servicetest::EventLog log(manager);
-                        const auto plain =
-                            rowsOf(plainFuzzy(manager, db(), items, wanted, maxTolerance, country));
+                        std::int32_t plainTolerance = -1;
+                        const auto plain = rowsOf(
+                            plainFuzzy(manager, db(), items, wanted, maxTolerance, country, &plainTolerance));
                         // Rounds counted one by one or together, each read at once or in parts
                         // over ranges of the search table at the same time.
                         const std::pair<std::int64_t, std::int32_t> ways[] = {
@@ -456,9 +460,18 @@ TEST_F(SearchAgreement, FuzzySearchOfBroadCriteriaGivesTheRowsOfThePlainNarrowin
                         for (const auto& [from, parts] : ways) {
                             manager.CountRoundsTogetherFrom(from);
                             manager.ReadInPartsFrom(1, parts);
+                            // The tolerance told last is the one chosen, shown to the user: the
+                            // earliest of rounds that give as many rows, not only their rows.
+                            std::int32_t told = -1;
+                            const auto tell = [&](std::int32_t, std::int32_t tolerance) {
+                                told = tolerance;
+                                return true;
+                            };
                             EXPECT_EQ(rowsOf(manager.FuzzySearchCompositions(db(), country, items, wanted,
-                                                                             maxTolerance)),
+                                                                             maxTolerance, tell)),
                                       plain)
+                                << "counted together from " << from << ", in " << parts << " parts";
+                            EXPECT_EQ(told, plainTolerance)
                                 << "counted together from " << from << ", in " << parts << " parts";
                         }
                         EXPECT_EQ(log.count(), 0U);

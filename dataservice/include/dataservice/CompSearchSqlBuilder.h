@@ -64,6 +64,17 @@ public:
         const std::vector<std::string>& knownElements, std::int64_t firstId, std::int64_t lastId,
         std::int32_t parts);
 
+    /// One row where the round `wide` gives a row of GetSearchSql that the round `narrow` does not, no
+    /// row otherwise; empty when either round has no criteria.
+    [[nodiscard]] static std::string
+    GetWiderRoundFindsMoreSql(std::int32_t idCountry,
+                              const std::shared_ptr<const orvik::common::CompositionSearchItems>& narrow,
+                              const std::shared_ptr<const orvik::common::CompositionSearchItems>& wide,
+                              const std::vector<std::string>& knownElements);
+    /// True when the criteria, their empty tolerances filled with a larger one, find every
+    /// composition they find with a smaller: each test whose tolerance is filled loosens as it grows.
+    [[nodiscard]] bool WidensWithTolerance() const;
+
     /// One row: the lowest and the highest composition id of the search table (Null when empty).
     [[nodiscard]] static std::string GetIdRangeSql();
     /// One row over a sample of compositions spread evenly over the ids `firstId`..`lastId`: the
@@ -120,6 +131,18 @@ private:
         bool absent = false;
     };
 
+    /// One test of a criterion: its element's lower (`onMin`) or upper bound column, at least
+    /// (`atLeast`) or at most `value` moved by `tolerance` percent of it in the direction `sign`.
+    struct Bound {
+        bool onMin = true;
+        bool atLeast = true;
+        std::string value;
+        std::string tolerance;
+        int sign = 1;
+    };
+
+    /// The tests of `item`, at most one on each column; none where its element must be absent.
+    [[nodiscard]] std::vector<Bound> bounds(const orvik::common::CompositionSearchItem& item) const;
     [[nodiscard]] Tests tests(const orvik::common::CompositionSearchItem& item, bool indexable) const;
     [[nodiscard]] std::string condition(const orvik::common::CompositionSearchItem& item,
                                         bool indexable = true) const;
