@@ -230,39 +230,31 @@ TEST(CompSearchSqlBuilderTest, NoCriteriaGiveNoStatement) {
 TEST(CompSearchSqlBuilderTest, CriteriaWidenWithTheToleranceWhereEveryFilledTestLoosens) {
     struct Case {
         const char* name;
-        const char* min;
-        const char* max;
-        const char* single;
-        const char* toleranceMin;
-        const char* toleranceMax;
-        CompositionSearchMethod method;
+        Criterion carbon;
         bool widens;
     };
-    const auto inside = CompositionSearchMethod::Inside;
-    const auto outside = CompositionSearchMethod::Outside;
     const Case cases[] = {
-        {"outside, a range", "0.1", "0.5", "", "", "", outside, true},
-        {"outside, a lower bound", "0.1", "", "", "", "", outside, true},
-        {"outside, an upper bound", "", "0.5", "", "", "", outside, true},
-        {"outside, a single value", "", "", "0.3", "", "", outside, true},
-        {"outside, absent", "", "", "", "", "", outside, true},
-        {"inside, a range", "0.1", "0.5", "", "", "", inside, true},
-        {"inside, a single value", "", "", "0.3", "", "", inside, true},
-        {"inside, a lower bound", "0.1", "", "", "", "", inside, false},
-        {"inside, an upper bound", "", "0.5", "", "", "", inside, false},
-        {"inside, a lower bound of 0", "0", "", "", "", "", inside, true},
-        {"inside, a lower bound with its tolerance given", "0.1", "", "", "5", "", inside, true},
-        {"inside, an upper bound whose other tolerance is given", "", "0.5", "", "5", "", inside, false},
-        {"outside, a negative lower bound", "-0.1", "", "", "", "", outside, false},
-        {"outside, a negative single value", "", "", "-0.3", "", "", outside, false},
+        {"outside, a range", {"C", "0.1", "0.5", "", "", "", Outside}, true},
+        {"outside, a lower bound", {"C", "0.1", "", "", "", "", Outside}, true},
+        {"outside, an upper bound", {"C", "", "0.5", "", "", "", Outside}, true},
+        {"outside, a single value", {"C", "", "", "0.3", "", "", Outside}, true},
+        {"outside, absent", {"C", "", "", "", "", "", Outside}, true},
+        {"inside, a range", {"C", "0.1", "0.5", "", "", "", Inside}, true},
+        {"inside, a single value", {"C", "", "", "0.3", "", "", Inside}, true},
+        {"inside, a lower bound", {"C", "0.1", "", "", "", "", Inside}, false},
+        {"inside, an upper bound", {"C", "", "0.5", "", "", "", Inside}, false},
+        {"inside, a lower bound of 0", {"C", "0", "", "", "", "", Inside}, true},
+        {"inside, a lower bound with its tolerance given", {"C", "0.1", "", "", "5", "", Inside}, true},
+        {"inside, an upper bound whose other tolerance is given",
+         {"C", "", "0.5", "", "5", "", Inside},
+         false},
+        {"outside, a negative lower bound", {"C", "-0.1", "", "", "", "", Outside}, false},
+        {"outside, a negative single value", {"C", "", "", "-0.3", "", "", Outside}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto items = std::make_shared<CompositionSearchItems>();
-        items->Add("Cr", "10", "26", "", "", "", outside, "1");
-        items->Add("C", c.min, c.max, c.single, c.toleranceMin, c.toleranceMax, c.method, "2");
         orvik::dataservice::CompSearchSqlBuilder builder;
-        builder.SetCompositionSearchItems(items);
+        builder.SetCompositionSearchItems(itemsOf({{"Cr", "10", "26", "", "", "", Outside}, c.carbon}));
         EXPECT_EQ(builder.WidensWithTolerance(), c.widens);
     }
 }
