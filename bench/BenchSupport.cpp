@@ -70,6 +70,10 @@ bool readThrough(benchmark::State& state, const std::string& fileName) {
     return true;
 }
 
+bool readBothThrough(benchmark::State& state) {
+    return readThrough(state, "Graukant.MDB") && readThrough(state, "Filter.mdb");
+}
+
 std::shared_ptr<platform::db::Database> generatedOfRun(benchmark::State& state, const std::string& fileName) {
     // Left open at exit, as the floors' connections are: nothing is to be written.
     static auto* const open = new std::map<std::string, std::shared_ptr<platform::db::Database>>();

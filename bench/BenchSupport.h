@@ -38,6 +38,9 @@ namespace bench {
 /// False (the case skipped) when the file cannot be read.
 [[nodiscard]] bool readThrough(benchmark::State& state, const std::string& fileName);
 
+/// readThrough of both generated files, the materials database and the filter database.
+[[nodiscard]] bool readBothThrough(benchmark::State& state);
+
 /// openGenerated once per file for the whole run, as the program keeps its database open while the
 /// user reads one list after the other (and as the floors keep their connection).
 [[nodiscard]] std::shared_ptr<platform::db::Database> generatedOfRun(benchmark::State& state,

@@ -76,18 +76,6 @@ bool dropBothFiles(benchmark::State& state, double& mostCached) {
     return true;
 }
 
-/// Reads both database files back into the page cache: the cases after these time searches on files
-/// a running program has in memory, and the first of them to read a file would otherwise pay the
-/// disk for it where its floor, timed after it, would not.
-void warmBothFiles() {
-    std::vector<char> block(4 << 20);
-    for (const char* name : {"Graukant.MDB", "Filter.mdb"}) {
-        std::ifstream file(databaseDir() / name, std::ios::binary);
-        while (file.read(block.data(), static_cast<std::streamsize>(block.size()))) {
-        }
-    }
-}
-
 /// What this process has had read from disk so far (its page faults' reads included), in MB.
 double readFromDiskMegabytes() {
     std::ifstream io("/proc/self/io");
@@ -141,7 +129,12 @@ void coldSearch(benchmark::State& state) {
         app.reset();
         state.ResumeTiming();
     }
-    warmBothFiles();
+    // Back into the page cache: the cases after these time searches on files a running program has
+    // in memory, and the first of them to read a file would otherwise pay the disk for it where its
+    // floor, timed after it, would not.
+    if (!readBothThrough(state)) {
+        return;
+    }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["cached_MB"] = cached;
     state.counters["read_MB"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
@@ -180,7 +173,12 @@ void coldSearchFloor(benchmark::State& state) {
         sqlite3_close(db);
         state.ResumeTiming();
     }
-    warmBothFiles();
+    // Back into the page cache: the cases after these time searches on files a running program has
+    // in memory, and the first of them to read a file would otherwise pay the disk for it where its
+    // floor, timed after it, would not.
+    if (!readBothThrough(state)) {
+        return;
+    }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["cached_MB"] = cached;
     state.counters["read_MB"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);

@@ -3,6 +3,8 @@
 // What the window cases share: the event loop run until the window is idle, the connection a case
 // searches on, and the loop that times one step on a window made fresh for each run.
 
+#include "BenchSupport.h"
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -121,7 +123,10 @@ void timeSweep(benchmark::State& state, const std::vector<Input>& inputs, Make m
         rows = 0;
         times.clear();
         const auto app = windowApplication(state, false);
-        if (!app) {
+        // Every sweep finds the files in memory, as a running program does, whatever the sweeps before
+        // it left there: this machine pages out file pages left idle for a minute, and the first inputs
+        // of the sweep after a long one would time the disk.
+        if (!app || !readBothThrough(state)) {
             return;
         }
         for (const Input& input : inputs) {
