@@ -158,10 +158,7 @@ std::string CompSearchSqlBuilder::roundDifferences(
     std::string every;
     std::string sums;
     for (std::size_t k = 0; k < rounds.size(); ++k) {
-        CompSearchSqlBuilder round;
-        round.SetCompositionSearchItems(rounds[k]);
-        round.SetKnownElements(knownElements);
-        const auto criteria = round.criteria();
+        const auto criteria = criteriaOf(rounds[k], knownElements);
         if (criteria.empty()) {
             return {};
         }
@@ -194,14 +191,8 @@ std::string CompSearchSqlBuilder::GetWiderRoundFindsMoreSql(
     std::int32_t idCountry, const std::shared_ptr<const orvik::common::CompositionSearchItems>& narrow,
     const std::shared_ptr<const orvik::common::CompositionSearchItems>& wide,
     const std::vector<std::string>& knownElements) {
-    const auto criteriaOf = [&](const std::shared_ptr<const orvik::common::CompositionSearchItems>& items) {
-        CompSearchSqlBuilder round;
-        round.SetCompositionSearchItems(items);
-        round.SetKnownElements(knownElements);
-        return round.criteria();
-    };
-    const auto narrowCriteria = criteriaOf(narrow);
-    const auto wideCriteria = criteriaOf(wide);
+    const auto narrowCriteria = criteriaOf(narrow, knownElements);
+    const auto wideCriteria = criteriaOf(wide, knownElements);
     if (narrowCriteria.empty() || wideCriteria.empty()) {
         return {};
     }
@@ -214,6 +205,15 @@ std::string CompSearchSqlBuilder::GetWiderRoundFindsMoreSql(
         sql += " AND " + countryTest(idCountry);
     }
     return sql + ";";
+}
+
+std::string
+CompSearchSqlBuilder::criteriaOf(const std::shared_ptr<const orvik::common::CompositionSearchItems>& round,
+                                 const std::vector<std::string>& knownElements) {
+    CompSearchSqlBuilder builder;
+    builder.SetCompositionSearchItems(round);
+    builder.SetKnownElements(knownElements);
+    return builder.criteria();
 }
 
 std::string CompSearchSqlBuilder::criteria() const {
@@ -424,15 +424,13 @@ CompSearchSqlBuilder::bounds(const orvik::common::CompositionSearchItem& item) c
                      (isBlank(item.SingleValue()) ? 0 : 4);
     const bool outside = item.SearchMethod() == orvik::common::CompositionSearchMethod::Outside;
     const int s = outside ? -1 : +1; // the sign applied to the lower bound
-    const Bound minAtLeast{true, true, item.MinValue(), item.ToleranceMin(), s};
-    const Bound maxAtMost{false, false, item.MaxValue(), item.ToleranceMax(), -s};
     switch (mask) {
     case 0:
         return {};
     case 1:
-        return {minAtLeast};
+        return {{true, true, item.MinValue(), item.ToleranceMin(), s}};
     case 2:
-        return {maxAtMost};
+        return {{false, false, item.MaxValue(), item.ToleranceMax(), -s}};
     case 3:
         if (outside) {
             return {{true, true, item.MinValue(), item.ToleranceMin(), -1},

@@ -115,6 +115,10 @@ private:
                                                              std::int64_t fromIds) const;
     /// Every criterion's condition, joined by AND in their order; empty without criteria.
     [[nodiscard]] std::string criteria() const;
+    /// criteria() of `round`, its elements checked against `knownElements`.
+    [[nodiscard]] static std::string
+    criteriaOf(const std::shared_ptr<const orvik::common::CompositionSearchItems>& round,
+               const std::vector<std::string>& knownElements);
 
     struct Plan {
         std::vector<std::int32_t> order; ///< positions of the criteria, the most selective first
