@@ -23,13 +23,18 @@ template <typename T> class Collection {
 public:
     void add(T item) { m_items.push_back(std::move(item)); }
     void add(T item, std::string_view key) {
-        auto folded = foldCase(key);
-        if (m_index.contains(folded)) {
+        // One lookup: the key goes in first, and out again should the item fail to.
+        const auto [at, added] = m_index.try_emplace(foldCase(key), m_items.size());
+        if (!added) {
             throw CallError(err::KeyAlreadyExists, "Collection",
                             "This key is already associated with an element of this collection");
         }
-        m_items.push_back(std::move(item));
-        m_index.emplace(std::move(folded), m_items.size() - 1);
+        try {
+            m_items.push_back(std::move(item));
+        } catch (...) {
+            m_index.erase(at);
+            throw;
+        }
     }
 
     /// Puts the item before the one at `before` (a position from 1, as the runtime's Add with

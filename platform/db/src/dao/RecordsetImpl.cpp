@@ -59,10 +59,12 @@ sqlite3* Recordset::Impl::db() const {
     return m_connection->handle(recordsetSource);
 }
 
-void Recordset::Impl::checkOpen() const {
-    if (!m_open || !m_connection->isOpen()) {
-        throw jet::makeError(jet::ObjectInvalid, recordsetSource);
-    }
+void Recordset::Impl::throwClosed() {
+    throw jet::makeError(jet::ObjectInvalid, recordsetSource);
+}
+
+void Recordset::Impl::throwNoField() {
+    throw jet::makeError(jet::ItemNotFound, recordsetSource);
 }
 
 void Recordset::Impl::setIndex(std::string_view) {
@@ -176,22 +178,6 @@ std::string Recordset::Impl::fieldName(std::int32_t index) const {
         throw jet::makeError(jet::ItemNotFound, recordsetSource);
     }
     return m_columns[static_cast<std::size_t>(index)].name;
-}
-
-std::size_t Recordset::Impl::fieldIndex(std::int32_t index) const {
-    checkOpen();
-    if (index < 0 || static_cast<std::size_t>(index) >= m_columns.size()) {
-        throw jet::makeError(jet::ItemNotFound, recordsetSource);
-    }
-    return static_cast<std::size_t>(index);
-}
-
-FieldView Recordset::Impl::fieldView(std::int32_t index) const {
-    const std::size_t column = fieldIndex(index);
-    if (m_editMode != EditMode::None) {
-        return FieldView(m_buffer[column]);
-    }
-    return currentView(column);
 }
 
 void Recordset::Impl::readColumns(const std::vector<std::int32_t>& positions, const ColumnReader& each) {

@@ -52,7 +52,14 @@ public:
     [[nodiscard]] std::string fieldName(std::int32_t index) const;
     [[nodiscard]] Variant field(std::int32_t index) const;
     [[nodiscard]] Variant field(std::string_view name) const;
-    [[nodiscard]] FieldView fieldView(std::int32_t index) const;
+    /// Inline: it is called for every value a caller reads.
+    [[nodiscard]] FieldView fieldView(std::int32_t index) const {
+        const std::size_t column = fieldIndex(index);
+        if (m_editMode != EditMode::None) {
+            return FieldView(m_buffer[column]);
+        }
+        return currentView(column);
+    }
     [[nodiscard]] FieldView fieldView(std::string_view name) const;
     [[nodiscard]] bool hasField(std::string_view name) const;
     [[nodiscard]] std::int32_t fieldPosition(std::string_view name) const;
@@ -89,7 +96,11 @@ protected:
     virtual void release() {}
 
     [[nodiscard]] sqlite3* db() const;
-    void checkOpen() const;
+    void checkOpen() const {
+        if (!m_open || !m_connection->isOpen()) [[unlikely]] {
+            throwClosed();
+        }
+    }
     /// Moving away from the record drops a pending AddNew or Edit, as DAO does.
     void dropEdit();
     void setNoMatch(bool value) { m_noMatch = value; }
@@ -101,12 +112,22 @@ protected:
     [[nodiscard]] Row readBack(std::int64_t rowid, Row row) const;
     [[nodiscard]] const std::shared_ptr<Connection>& connection() const { return m_connection; }
     /// The column of a field position; 3265 when out of range.
-    [[nodiscard]] std::size_t fieldIndex(std::int32_t index) const;
+    [[nodiscard]] std::size_t fieldIndex(std::int32_t index) const {
+        checkOpen();
+        if (index < 0 || static_cast<std::size_t>(index) >= m_columns.size()) [[unlikely]] {
+            throwNoField();
+        }
+        return static_cast<std::size_t>(index);
+    }
 
     std::vector<ColumnInfo> m_columns;
     std::string m_baseTable; // the table edits go to; empty when nothing is updatable
 
 private:
+    /// 3420: the record set or its database was closed.
+    [[noreturn]] static void throwClosed();
+    /// 3265: no field at that position.
+    [[noreturn]] static void throwNoField();
     [[nodiscard]] const Row& requireCurrent() const;
     /// 3027 for an edit this record set does not allow.
     [[nodiscard]] platform::CallError readOnlyError() const;
