@@ -38,7 +38,9 @@ namespace bench {
 /// False (the case skipped) when the file cannot be read.
 [[nodiscard]] bool readThrough(benchmark::State& state, const std::string& fileName);
 
-/// readThrough of both generated files, the materials database and the filter database.
+/// readThrough of both generated files, the materials database and the filter database: what runs
+/// next is timed on files in memory, as a running program has them, not on the disk (this machine
+/// pages out file pages left idle for a minute, and a cold case drops them on purpose).
 [[nodiscard]] bool readBothThrough(benchmark::State& state);
 
 /// openGenerated once per file for the whole run, as the program keeps its database open while the

@@ -129,8 +129,7 @@ void coldSearch(benchmark::State& state) {
         app.reset();
         state.ResumeTiming();
     }
-    // Back into the page cache: the cases after these time searches on files a running program has
-    // in memory, and the first of them to read a file would otherwise pay the disk for it where its
+    // Back into memory for the cases after: the first of them would otherwise pay the disk where its
     // floor, timed after it, would not.
     if (!readBothThrough(state)) {
         return;
@@ -173,8 +172,7 @@ void coldSearchFloor(benchmark::State& state) {
         sqlite3_close(db);
         state.ResumeTiming();
     }
-    // Back into the page cache: the cases after these time searches on files a running program has
-    // in memory, and the first of them to read a file would otherwise pay the disk for it where its
+    // Back into memory for the cases after: the first of them would otherwise pay the disk where its
     // floor, timed after it, would not.
     if (!readBothThrough(state)) {
         return;

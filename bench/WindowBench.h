@@ -123,9 +123,8 @@ void timeSweep(benchmark::State& state, const std::vector<Input>& inputs, Make m
         rows = 0;
         times.clear();
         const auto app = windowApplication(state, false);
-        // Every sweep finds the files in memory, as a running program does, whatever the sweeps before
-        // it left there: this machine pages out file pages left idle for a minute, and the first inputs
-        // of the sweep after a long one would time the disk.
+        // Whatever the sweeps before it left in memory: the first inputs of the sweep after a long one
+        // would otherwise time the disk.
         if (!app || !readBothThrough(state)) {
             return;
         }
