@@ -26,8 +26,7 @@ public:
         // One lookup: the key goes in first, and out again should the item fail to.
         const auto [at, added] = m_index.try_emplace(foldCase(key), m_items.size());
         if (!added) {
-            throw CallError(err::KeyAlreadyExists, "Collection",
-                            "This key is already associated with an element of this collection");
+            throwKeyTaken();
         }
         try {
             m_items.push_back(std::move(item));
@@ -46,8 +45,7 @@ public:
         }
         auto folded = foldCase(key);
         if (m_index.contains(folded)) {
-            throw CallError(err::KeyAlreadyExists, "Collection",
-                            "This key is already associated with an element of this collection");
+            throwKeyTaken();
         }
         const auto at = static_cast<std::size_t>(before - 1);
         m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
@@ -97,6 +95,11 @@ public:
     [[nodiscard]] auto end() const noexcept { return m_items.end(); }
 
 private:
+    /// 457: the key names another item already.
+    [[noreturn]] static void throwKeyTaken() {
+        throw CallError(err::KeyAlreadyExists, "Collection",
+                        "This key is already associated with an element of this collection");
+    }
     [[nodiscard]] std::size_t offset(std::int32_t position) const {
         if (position < 1 || position > count()) {
             throw err::error(err::SubscriptOutOfRange, "Collection");

@@ -173,11 +173,7 @@ std::int32_t Recordset::Impl::fieldCount() const {
 }
 
 std::string Recordset::Impl::fieldName(std::int32_t index) const {
-    checkOpen();
-    if (index < 0 || static_cast<std::size_t>(index) >= m_columns.size()) {
-        throw jet::makeError(jet::ItemNotFound, recordsetSource);
-    }
-    return m_columns[static_cast<std::size_t>(index)].name;
+    return m_columns[fieldIndex(index)].name;
 }
 
 void Recordset::Impl::readColumns(const std::vector<std::int32_t>& positions, const ColumnReader& each) {
@@ -217,7 +213,7 @@ FieldView Recordset::Impl::fieldView(std::string_view name) const {
     checkOpen();
     const int index = columnIndex(name);
     if (index < 0) {
-        throw jet::makeError(jet::ItemNotFound, recordsetSource);
+        throwNoField();
     }
     return fieldView(index);
 }
@@ -231,7 +227,7 @@ std::int32_t Recordset::Impl::fieldPosition(std::string_view name) const {
     checkOpen();
     const int index = columnIndex(name);
     if (index < 0) {
-        throw jet::makeError(jet::ItemNotFound, recordsetSource);
+        throwNoField();
     }
     return index;
 }
@@ -252,7 +248,7 @@ void Recordset::Impl::setField(std::string_view name, Variant value) {
     checkOpen();
     const int index = columnIndex(name);
     if (index < 0) {
-        throw jet::makeError(jet::ItemNotFound, recordsetSource);
+        throwNoField();
     }
     if (m_editMode == EditMode::None) {
         throw jet::makeError(jet::UpdateWithoutAddNewOrEdit, recordsetSource);
